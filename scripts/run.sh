@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds, and starts the viewer on the sample project.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+cmake --preset default
+cmake --build --preset default
+
+if [ ! -x build/default/bin/KavoView ]; then
+  echo "The viewer program is not part of this build yet; the tests run with scripts/test.sh." >&2
+  exit 1
+fi
+exec build/default/bin/KavoView "/PROJECT:$PWD/build/default/sample/Sample.prg" "$@"

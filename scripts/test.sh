@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds, and runs every test: the suite in the
+# normal and in the sanitizer build, then each fuzz target over its seed
+# corpus and for a short bounded time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+fuzz_seconds="${FUZZ_SECONDS:-5}"
+
+scripts/install-deps.sh
+
+export QT_QPA_PLATFORM=offscreen
+
+echo "== normal build"
+cmake --preset default
+cmake --build --preset default
+ctest --preset default
+
+echo "== sanitizer build"
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan
+
+echo "== fuzz build"
+cmake --preset fuzz
+cmake --build --preset fuzz
+corpus=build/fuzz/corpus
+work=build/fuzz/work
+shopt -s nullglob
+targets=(build/fuzz/bin/*_fuzz)
+if [ "${#targets[@]}" -eq 0 ]; then
+  echo "no fuzz targets were built" >&2
+  exit 1
+fi
+for target in "${targets[@]}"; do
+  name=$(basename "$target" _fuzz)
+  echo "-- $name: replaying the seed corpus"
+  "$target" -runs=0 "$corpus/$name"
+  echo "-- $name: fuzzing for ${fuzz_seconds}s"
+  rm -rf "$work/$name" && mkdir -p "$work/$name"
+  "$target" -max_total_time="$fuzz_seconds" -timeout=20 -rss_limit_mb=2048 \
+    -artifact_prefix="$work/$name-" -print_final_stats=1 "$work/$name" "$corpus/$name" 2>&1 | tail -n 12
+  status=${PIPESTATUS[0]}
+  if [ "$status" -ne 0 ]; then
+    echo "fuzz target $name failed (status $status)" >&2
+    exit 1
+  fi
+done
+
+echo "== all tests passed"

@@ -1,0 +1,39 @@
+#include "platform/core/full_path.h"
+
+namespace kv {
+
+bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
+
+bool NamesFullPath(std::string_view name) {
+  return name.find_first_of("\\/:") != std::string_view::npos;
+}
+
+std::string MakeFullPath(std::string_view drive, std::string_view directory, std::string_view name) {
+  if (NamesFullPath(name)) return name.size() <= kMaxPathChars ? std::string(name) : std::string();
+
+  std::string_view work = name.substr(0, kMaxPathChars);
+  std::string_view base = work, extension;
+  if (size_t dot = work.find('.'); dot != std::string_view::npos) {
+    base = work.substr(0, dot);
+    extension = work.substr(dot + 1);
+  }
+
+  std::string out;
+  if (!drive.empty()) {
+    out += drive.front();
+    out += ':';
+  }
+  if (!directory.empty()) {
+    out += directory;
+    if (!IsPathSeparator(directory.back())) out += '\\';
+  }
+  out += base;
+  if (!extension.empty()) {
+    if (extension.front() != '.') out += '.';
+    out += extension;
+  }
+  if (out.size() > kMaxPathChars) return std::string();
+  return out;
+}
+
+}  // namespace kv
