@@ -1,0 +1,78 @@
+#include "data/element_records.h"
+
+namespace kv {
+
+namespace {
+// A symbol instance keeps the X halves of its eleven slot boxes from byte 764
+// of its payload, 20 bytes apart.
+constexpr size_t kSymbolSlotBoxesX = 764;
+constexpr size_t kSymbolSlots = 11;
+
+constexpr size_t kWireNumberRowBoxesX = 964;
+constexpr size_t kWireNumberRowBoxesY = 1204;
+}  // namespace
+
+TextBoxField WireNumberElement::RowBox(size_t k) const {
+  if (k >= kWireNumberRows) return TextBoxField(RecordBytes(), 0);
+  return TextBoxField(record_, At(kWireNumberRowBoxesX + kTextBoxHalfBytes * k),
+                      At(kWireNumberRowBoxesY + kTextBoxHalfBytes * k));
+}
+
+ElementPoint PolygonElement::Corner(size_t i) const {
+  if (i >= record_.size()) return {};
+  size_t offset = At(kPolygonPayloadBytes) + 8 * i;
+  if (!record_.Covers(offset, 8)) return {};
+  return {record_.Get<int32_t>(offset), record_.Get<int32_t>(offset + 4)};
+}
+
+ElementSegment PolygonElement::HatchSegment(size_t j) const {
+  int32_t n = CornerCount();
+  if (n < 0 || j >= record_.size()) return {};
+  size_t at = At(kPolygonPayloadBytes) + 8 * static_cast<size_t>(n) + 16 * j;
+  if (!record_.Covers(at, 16)) return {};
+  return {{record_.Get<int32_t>(at), record_.Get<int32_t>(at + 4)},
+          {record_.Get<int32_t>(at + 8), record_.Get<int32_t>(at + 12)}};
+}
+
+std::optional<uint32_t> OleObjectElement::BoundItem() const {
+  uint32_t reference = Field<uint32_t>(20);
+  if (reference == 0) return std::nullopt;
+  return reference - 1;
+}
+
+void OleObjectElement::BindItem(uint32_t itemIndex) {
+  if (itemIndex < UINT32_MAX) SetField<uint32_t>(20, itemIndex + 1);
+}
+
+ElementSegment WallElement::Edge(size_t k) const {
+  if (k >= kWallEdges) return {};
+  size_t edge = 20 + 20 * k;
+  return {{Int(edge), Int(edge + 4)}, {Int(edge + 8), Int(edge + 12)}};
+}
+
+void MarkTextBoxesStale(std::span<uint8_t> record) {
+  switch (ElementHeader(record).Kind()) {
+    case kElementSymbol: {
+      RecordBytes bytes(record);
+      for (size_t s = 0; s < kSymbolSlots; ++s)
+        bytes.Put<int32_t>(kElementHeaderBytes + kSymbolSlotBoxesX + kTextBoxHalfBytes * s,
+                           kStaleTextBoxMark);
+      break;
+    }
+    case kElementCable:
+    case kElementFlaggedCable: CableElement(record).LabelBox().MarkStale(); break;
+    case kElementText:
+    case kElementSheetId:
+    case kElementTableText: TextElement(record).Box().MarkStale(); break;
+    case kElementWireNumber: {
+      WireNumberElement number(record);
+      number.Box().MarkStale();
+      for (size_t k = 0; k < kWireNumberRows; ++k) number.RowBox(k).MarkStale();
+      break;
+    }
+    case kElementDimension: DimensionElement(record).Box().MarkStale(); break;
+    default: break;
+  }
+}
+
+}  // namespace kv
