@@ -103,7 +103,7 @@ char* GetRowColLabel(const SheetHeader& header, int isRow, int index, std::span<
     return buffer.data();
   }
 
-  std::memset(buffer.data(), 0, std::min<size_t>(buffer.size(), 4));
+  if (!buffer.empty()) std::memset(buffer.data(), 0, std::min<size_t>(buffer.size(), 4));
   if (number <= 0) {
     char before = static_cast<char>(static_cast<uint8_t>(64 + number));
     Put(buffer, std::string_view(&before, 1));
