@@ -1,7 +1,7 @@
 #pragma once
 // A fixed-size record held byte for byte as stored in its file, with typed
-// little-endian access at named offsets. An access that would reach past the
-// record reads zero and writes nothing.
+// little-endian access at named offsets through RecordBytes: an access that
+// would reach past the record reads zero and writes nothing.
 
 #include <algorithm>
 #include <array>
@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/byte_order.h"
-#include "platform/core/strings.h"
+#include "data/record_bytes.h"
+#include "platform/core/log_font.h"
 
 namespace kv {
 
@@ -31,38 +31,39 @@ class ByteRecord {
 
   template <class T>
   T Get(size_t offset) const {
-    if (offset > N || N - offset < sizeof(T)) return T{};
-    return LoadLE<T>(bytes_.data() + offset);
+    return View().template Get<T>(offset);
   }
 
   template <class T>
   void Set(size_t offset, T value) {
-    if (offset > N || N - offset < sizeof(T)) return;
-    StoreLE<T>(bytes_.data() + offset, value);
+    View().Put(offset, value);
   }
 
-  // The raw bytes of a text field (clipped to the record).
+  // The raw bytes of a text field; empty when it does not lie in the record.
   std::span<const char> Field(size_t offset, size_t width) const {
-    if (offset > N) return {};
-    width = std::min(width, N - offset);
-    return {reinterpret_cast<const char*>(bytes_.data() + offset), width};
+    std::span<uint8_t> field = View().Sub(offset, width);
+    return {reinterpret_cast<const char*>(field.data()), field.size()};
   }
 
   // A zero-terminated text field, up to its terminator or its end.
-  std::string Text(size_t offset, size_t width) const { return FieldText(Field(offset, width)); }
+  std::string Text(size_t offset, size_t width) const { return std::string(View().TextAt(offset, width)); }
 
   // Stores a text cut to width - 1 characters with its terminator; the rest
   // of the field is cleared.
   void SetText(size_t offset, size_t width, std::string_view text) {
-    if (offset > N) return;
-    width = std::min(width, N - offset);
-    if (width == 0) return;
-    uint8_t* field = bytes_.data() + offset;
-    std::memset(field, 0, width);
-    std::memcpy(field, text.data(), std::min(text.size(), width - 1));
+    std::span<uint8_t> field = View().Sub(offset, width);
+    if (field.empty()) return;
+    std::memset(field.data(), 0, field.size());
+    std::memcpy(field.data(), text.data(), std::min(text.size(), field.size() - 1));
   }
 
+  LogFont Font(size_t offset) const { return View().FontAt(offset); }
+  void SetFont(size_t offset, const LogFont& font) { View().PutFont(offset, font); }
+
  private:
+  // RecordBytes views mutable bytes; the const accessors only read through it.
+  RecordBytes View() const { return RecordBytes(std::span<uint8_t>(const_cast<uint8_t*>(bytes_.data()), N)); }
+
   std::array<uint8_t, N> bytes_{};
 };
 

@@ -10,6 +10,7 @@
 
 #include "data/byte_record.h"
 #include "data/limits.h"
+#include "platform/core/strings.h"
 #include "platform/core/log_font.h"
 
 namespace kv {
@@ -92,8 +93,8 @@ class ConfigBlock : public ByteRecord<kConfigBlockBytes> {
   // The directory of the line-type and colour file (empty: the current directory).
   std::string lineFileDirectory() const { return Text(config_offset::kLineFileDirectory, kLineFileDirectoryBytes); }
 
-  LogFont lastTextFont() const { return LoadLogFont(data() + config_offset::kLastTextFont); }
-  void setLastTextFont(const LogFont& font) { StoreLogFont(data() + config_offset::kLastTextFont, font); }
+  LogFont lastTextFont() const { return Font(config_offset::kLastTextFont); }
+  void setLastTextFont(const LogFont& font) { SetFont(config_offset::kLastTextFont, font); }
 
   int16_t printerOrientation() const { return Get<int16_t>(config_offset::kPrinterOrientation); }
   void setPrinterOrientation(int16_t v) { Set(config_offset::kPrinterOrientation, v); }

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "data/element_kinds.h"
 #include "data/limits.h"
 
 namespace kv {
@@ -69,6 +70,8 @@ enum ColorSlot : int {
   kColorTextSelect = 15,
   kColorBackground = 16,
 };
+
+static_assert(kElementKindCount == kLastElementKind + 1);
 
 // Per-kind tables, indexed by element kind 0 to 21, in file order. Only the
 // pen and fill colours are used: they colour the records that the converters

@@ -10,6 +10,7 @@
 
 #include "data/byte_record.h"
 #include "data/limits.h"
+#include "platform/core/strings.h"
 
 namespace kv {
 

@@ -10,6 +10,7 @@
 
 #include "data/byte_record.h"
 #include "data/limits.h"
+#include "platform/core/strings.h"
 #include "platform/core/log_font.h"
 
 namespace kv {
@@ -142,8 +143,8 @@ class SheetHeader : public ByteRecord<kSheetHeaderBytes> {
   // Zeroes the last byte of every layer name, so that each has at most 31 characters.
   void TerminateLayerNames();
 
-  LogFont labelFont() const { return LoadLogFont(data() + sheet_offset::kLabelFont); }
-  void setLabelFont(const LogFont& font) { StoreLogFont(data() + sheet_offset::kLabelFont, font); }
+  LogFont labelFont() const { return Font(sheet_offset::kLabelFont); }
+  void setLabelFont(const LogFont& font) { SetFont(sheet_offset::kLabelFont, font); }
 
  private:
   int32_t I32(size_t offset) const { return Get<int32_t>(offset); }
