@@ -10,7 +10,9 @@ std::vector<kvseeds::Seed> ProjectFileSeeds() {
 
   kvtest::ProjectImage current;
   current.settings.zoneNumbering(0x10, 2, 3, 1).infoText(0, "id").variable(0, "V", "value");
-  current.groups = {{"Power", {ProjectEntry("a.sch", "A", "001", 5, "", {1, 0}), ProjectEntry("b.pdf", "B", "002", 32, "viewer", {})}},
+  current.groups = {{"Power",
+                     {ProjectEntry("a.sch", "A", "001", 5, "", {1, 0}),
+                      ProjectEntry("b.pdf", "B", "002", 32, "viewer", {})}},
                     {"Control", {ProjectEntry("c.sch", "C", "003")}}};
   current.currentGroup = 1;
   current.codeTable = kvtest::CodeRecordBytes("W1", "wire", 1);

@@ -8,7 +8,9 @@ ConfigBlock g_config;
 
 namespace {
 bool ValidFolder(int index) { return index >= 0 && index < kFolderRecordCount; }
-size_t FolderOffset(int index) { return config_offset::kFolderRecords + static_cast<size_t>(index) * kFolderRecordBytes; }
+size_t FolderOffset(int index) {
+  return config_offset::kFolderRecords + static_cast<size_t>(index) * kFolderRecordBytes;
+}
 }  // namespace
 
 FolderRecord ConfigBlock::folder(int index) const {

@@ -114,7 +114,6 @@ bool ReadGroups(ByteSource& file, int version) {
   }
   g_groupCount = 0;
   bool complete = true;
-  CKavoDrw dropped;
   for (int g = 0; g < stored && complete; ++g) {
     std::string name;
     ReadWordCString(file, name);
@@ -166,7 +165,8 @@ int ReadCurrentOrPrevious(ByteSource& file, int version) {
   };
   static constexpr Step kPrevious[] = {{2, true}, {3, false}, {5, true}};
   static constexpr Step kCurrent[] = {{2, true}, {3, false}, {5, true}, {6, false}, {7, false}, {4, false}};
-  std::span<const Step> steps = version == kVersionCurrent ? std::span<const Step>(kCurrent) : std::span<const Step>(kPrevious);
+  std::span<const Step> steps = kPrevious;
+  if (version == kVersionCurrent) steps = kCurrent;
   for (const Step& step : steps) {
     ProjectBlock& block = ProjectDataBlock(step.block);
     Stop stop = step.growable ? ReadGrowableBlock(file, block) : ReadExactBlock(file, block);

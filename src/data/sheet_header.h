@@ -136,7 +136,9 @@ class SheetHeader : public ByteRecord<kSheetHeaderBytes> {
   void setLayerFlags(int slot, uint8_t flags) {
     if (ValidSlot(slot)) Set(LayerFlagsAt(slot), flags);
   }
-  std::string layerName(int slot) const { return ValidSlot(slot) ? Text(LayerNameAt(slot), kLayerNameBytes) : std::string(); }
+  std::string layerName(int slot) const {
+    return ValidSlot(slot) ? Text(LayerNameAt(slot), kLayerNameBytes) : std::string();
+  }
   void setLayerName(int slot, std::string_view name) {
     if (ValidSlot(slot)) SetText(LayerNameAt(slot), kLayerNameBytes, name);
   }
@@ -151,7 +153,9 @@ class SheetHeader : public ByteRecord<kSheetHeaderBytes> {
   static bool ValidSlot(int slot) { return slot >= 0 && slot < kLayerCount; }
   static size_t LayerColorAt(int slot) { return sheet_offset::kLayerColors + 4 * static_cast<size_t>(slot); }
   static size_t LayerFlagsAt(int slot) { return sheet_offset::kLayerFlags + static_cast<size_t>(slot); }
-  static size_t LayerNameAt(int slot) { return sheet_offset::kLayerNames + kLayerNameBytes * static_cast<size_t>(slot); }
+  static size_t LayerNameAt(int slot) {
+    return sheet_offset::kLayerNames + kLayerNameBytes * static_cast<size_t>(slot);
+  }
 };
 
 // Sheet defaults.

@@ -89,10 +89,10 @@ void ExpectTables(uint32_t seed, int lineTypes, int kinds, int colors, int extra
     EXPECT_EQ(kv::g_kindFillColors[at], read ? value(4) : kGrey) << k;
     EXPECT_EQ(kv::g_kindSpareTable2[at], read ? value(5) : kGrey) << k;
   }
-  for (int i = 0; i < kv::kConfiguredColorCount; ++i)
-    EXPECT_EQ(kv::g_configuredColors[static_cast<size_t>(i)], i < colors ? seed * 1000 + 500 + static_cast<uint32_t>(i) : kGrey) << i;
-  for (int i = 0; i < kv::kExtraColorCount; ++i)
-    EXPECT_EQ(kv::g_extraColors[static_cast<size_t>(i)], i < extras ? seed * 1000 + 900 + static_cast<uint32_t>(i) : kGrey) << i;
+  for (uint32_t i = 0; i < kv::kConfiguredColorCount; ++i)
+    EXPECT_EQ(kv::g_configuredColors[i], i < static_cast<uint32_t>(colors) ? seed * 1000 + 500 + i : kGrey) << i;
+  for (uint32_t i = 0; i < kv::kExtraColorCount; ++i)
+    EXPECT_EQ(kv::g_extraColors[i], i < static_cast<uint32_t>(extras) ? seed * 1000 + 900 + i : kGrey) << i;
 }
 
 void ExpectDefaults() {
