@@ -232,6 +232,23 @@ TEST(QPainterDc, ClippingCutsShapesAndRectVisibleAgrees) {
   EXPECT_EQ(Row(image, 7, 8, 22), "..##########..");
 }
 
+TEST(QPainterDc, AnEmptyClipDrawsNothing) {
+  QImage image = Canvas(40, 40);
+  {
+    QPainterDc dc(image);
+    dc.IntersectClipRect(10, 10, 20, 20);
+    dc.IntersectClipRect(30, 30, 35, 35);
+    EXPECT_TRUE(dc.clip().IsEmpty());
+    dc.SelectStockObject(kv::kStockBlackBrush);
+    dc.Ellipse(0, 0, 40, 40);
+    dc.MoveTo(0, 0);
+    dc.LineTo(40, 40);
+    dc.SelectObject(dc.CreateFontIndirect(Font("Arial", 20)));
+    dc.TextOut(0, 0, "W");
+  }
+  EXPECT_TRUE(InkBox(image).isNull());
+}
+
 TEST(QPainterDc, ArcsRunCounterClockwiseFromStartToEnd) {
   QImage image = Canvas(60, 60);
   {
@@ -386,6 +403,23 @@ TEST(QPainterDc, DrawsOnAPrinterInTenthsOfAMillimetre) {
     EXPECT_EQ(dc.LPtoDP({254, -254}), (kv::Point{printer.resolution(), printer.resolution()}));
   }
   EXPECT_GT(kvtest::ReadFileBytes(file).size(), 500u);
+}
+
+TEST(QPainterDc, DrawsThroughAPainterAlreadyActiveOnTheDevice) {
+  QImage image = Canvas(20, 5);
+  QPainter outer(&image);
+  outer.setPen(QPen(Qt::red, 3));
+  outer.translate(5, 0);
+  {
+    QPainterDc dc(outer);
+    dc.MoveTo(0, 2);
+    dc.LineTo(10, 2);
+  }
+  EXPECT_EQ(outer.pen().color(), QColor(Qt::red));
+  EXPECT_EQ(outer.pen().width(), 3);
+  EXPECT_EQ(outer.transform().dx(), 5);
+  outer.end();
+  EXPECT_EQ(Row(image, 2, 0, 12), "##########..");
 }
 
 TEST(QPainterDc, OtherImageFormatsAreDrawnByQt) {

@@ -46,27 +46,20 @@ void TraceCosmeticLine(Point from, Point to, DashCursor& dash, Plot&& plot) {
   const int64_t ax = std::llabs(dx), ay = std::llabs(dy);
   const int32_t sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
   int32_t x = from.x, y = from.y;
-  if (ax >= ay) {
-    int64_t error = -ax;
-    for (int64_t i = 0; i < ax; ++i) {
-      plot(x, y, dash.Step());
-      x += sx;
-      error += 2 * ay;
-      if (error > 0) {
-        y += sy;
-        error -= 2 * ax;
-      }
-    }
-  } else {
-    int64_t error = -ay;
-    for (int64_t i = 0; i < ay; ++i) {
-      plot(x, y, dash.Step());
-      y += sy;
-      error += 2 * ax;
-      if (error > 0) {
-        x += sx;
-        error -= 2 * ay;
-      }
+  // Step along the major axis; the error term says when to step across.
+  const bool xMajor = ax >= ay;
+  const int64_t major = xMajor ? ax : ay, minor = xMajor ? ay : ax;
+  int32_t& along = xMajor ? x : y;
+  int32_t& across = xMajor ? y : x;
+  const int32_t alongStep = xMajor ? sx : sy, acrossStep = xMajor ? sy : sx;
+  int64_t error = -major;
+  for (int64_t i = 0; i < major; ++i) {
+    plot(x, y, dash.Step());
+    along += alongStep;
+    error += 2 * minor;
+    if (error > 0) {
+      across += acrossStep;
+      error -= 2 * major;
     }
   }
 }

@@ -64,6 +64,9 @@ int32_t ClampSum(int64_t a, int64_t b) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
+// Sets `field` to `value` when it is valid; the previous value, or 0 when refused.
+int32_t SetIfValid(int32_t& field, int32_t value, bool valid) { return valid ? std::exchange(field, value) : 0; }
+
 // A non-zero length never maps to nothing.
 int32_t KeepNonZero(int32_t logical, int32_t device) {
   if (logical != 0 && device == 0) return logical < 0 ? -1 : 1;
@@ -116,50 +119,38 @@ GdiObject Dc::Add(Object object) {
   return {static_cast<uint32_t>(object.generation) << kSlotBits | (slot + 1)};
 }
 
+GdiObject Dc::Create(bool valid, GdiObjectKind kind, const PenDesc& pen, const BrushDesc& brush, const LogFont& font) {
+  if (!valid || !MayCreate(kind)) return {};
+  Object object;
+  object.kind = kind;
+  object.pen = pen;
+  object.brush = brush;
+  object.font = font;
+  return Add(object);
+}
+
 GdiObject Dc::CreatePen(int32_t style, int32_t width, ColorRef color) {
-  GdiObject pen;
-  if (style >= kPenSolid && style <= kPenInsideFrame && MayCreate(GdiObjectKind::kPen)) {
-    Object object;
-    object.kind = GdiObjectKind::kPen;
-    object.pen = {style, width, color};
-    pen = Add(object);
-  }
+  const GdiObject pen = Create(style >= kPenSolid && style <= kPenInsideFrame,
+                               GdiObjectKind::kPen, {style, width, color}, {}, {});
   Note(DcOp::kCreatePen, {style, width, AsArg(color), AsArg(pen.value)});
   return pen;
 }
 
 GdiObject Dc::CreateSolidBrush(ColorRef color) {
-  GdiObject brush;
-  if (MayCreate(GdiObjectKind::kBrush)) {
-    Object object;
-    object.kind = GdiObjectKind::kBrush;
-    object.brush = {kBrushSolid, 0, color};
-    brush = Add(object);
-  }
+  const GdiObject brush = Create(true, GdiObjectKind::kBrush, {}, {kBrushSolid, 0, color}, {});
   Note(DcOp::kCreateSolidBrush, {AsArg(color), AsArg(brush.value)});
   return brush;
 }
 
 GdiObject Dc::CreateHatchBrush(int32_t hatch, ColorRef color) {
-  GdiObject brush;
-  if (hatch >= kHatchHorizontal && hatch <= kHatchDiagCross && MayCreate(GdiObjectKind::kBrush)) {
-    Object object;
-    object.kind = GdiObjectKind::kBrush;
-    object.brush = {kBrushHatched, hatch, color};
-    brush = Add(object);
-  }
+  const GdiObject brush = Create(hatch >= kHatchHorizontal && hatch <= kHatchDiagCross,
+                                 GdiObjectKind::kBrush, {}, {kBrushHatched, hatch, color}, {});
   Note(DcOp::kCreateHatchBrush, {hatch, AsArg(color), AsArg(brush.value)});
   return brush;
 }
 
 GdiObject Dc::CreateFontIndirect(const LogFont& font) {
-  GdiObject handle;
-  if (MayCreate(GdiObjectKind::kFont)) {
-    Object object;
-    object.kind = GdiObjectKind::kFont;
-    object.font = font;
-    handle = Add(object);
-  }
+  const GdiObject handle = Create(true, GdiObjectKind::kFont, {}, {}, font);
   Note(DcOp::kCreateFontIndirect, {font.lfHeight, font.lfWidth, font.lfEscapement, AsArg(handle.value)},
        std::string_view(font.lfFaceName, BoundedLength(std::span<const char>(font.lfFaceName))));
   return handle;
@@ -186,7 +177,7 @@ GdiObject Dc::SelectObject(GdiObject object) {
   if (slot) {
     previous = *slot;
     *slot = object;
-    if (pendingDeletes_ > 0) SweepPendingDeletes();
+    if (!pendingSlots_.empty()) SweepPendingDeletes();
   }
   Note(DcOp::kSelectObject, {AsArg(object.value), AsArg(previous.value)});
   return previous;
@@ -197,9 +188,13 @@ bool Dc::DeleteObject(GdiObject object) {
   if (IsStock(object)) {
     deleted = Stock(StockId(object)).kind != GdiObjectKind::kNone;
   } else if (Object* found = Find(object); found && !found->deletePending) {
-    found->deletePending = true;
-    ++pendingDeletes_;
-    SweepPendingDeletes();
+    const uint32_t slot = (object.value & kSlotMask) - 1;
+    if (InUse(object)) {
+      found->deletePending = true;
+      pendingSlots_.push_back(slot);
+    } else {
+      Free(slot);
+    }
     deleted = true;
   }
   Note(DcOp::kDeleteObject, {AsArg(object.value)});
@@ -211,18 +206,21 @@ bool Dc::InUse(GdiObject handle) const {
   return holds(state_) || std::any_of(saved_.begin(), saved_.end(), holds);
 }
 
+void Dc::Free(uint32_t slot) {
+  Object& object = objects_[slot];
+  object.kind = GdiObjectKind::kNone;
+  object.deletePending = false;
+  object.generation = static_cast<uint16_t>((object.generation + 1) & kGenerationMask);
+  freeSlots_.push_back(slot);
+}
+
 void Dc::SweepPendingDeletes() {
-  for (uint32_t slot = 0; slot < objects_.size() && pendingDeletes_ > 0; ++slot) {
-    Object& object = objects_[slot];
-    if (!object.deletePending) continue;
-    const GdiObject handle{static_cast<uint32_t>(object.generation) << kSlotBits | (slot + 1)};
-    if (InUse(handle)) continue;
-    object.kind = GdiObjectKind::kNone;
-    object.deletePending = false;
-    object.generation = static_cast<uint16_t>((object.generation + 1) & kGenerationMask);
-    freeSlots_.push_back(slot);
-    --pendingDeletes_;
-  }
+  std::erase_if(pendingSlots_, [this](uint32_t slot) {
+    const GdiObject handle{static_cast<uint32_t>(objects_[slot].generation) << kSlotBits | (slot + 1)};
+    if (InUse(handle)) return false;
+    Free(slot);
+    return true;
+  });
 }
 
 const PenDesc& Dc::PenOf(GdiObject pen) const {
@@ -278,71 +276,43 @@ DeviceFont Dc::SelectedDeviceFont() const {
 // ---- Attributes ----
 
 uint32_t Dc::SetTextAlign(uint32_t flags) {
-  const uint32_t previous = state_.textAlign;
-  state_.textAlign = flags;
   Note(DcOp::kSetTextAlign, {AsArg(flags)});
-  return previous;
+  return std::exchange(state_.textAlign, flags);
 }
 
 ColorRef Dc::SetTextColor(ColorRef color) {
-  const ColorRef previous = state_.textColor;
-  state_.textColor = color;
   Note(DcOp::kSetTextColor, {AsArg(color)});
-  return previous;
+  return std::exchange(state_.textColor, color);
 }
 
 ColorRef Dc::SetBkColor(ColorRef color) {
-  const ColorRef previous = state_.bkColor;
-  state_.bkColor = color;
   Note(DcOp::kSetBkColor, {AsArg(color)});
-  return previous;
-}
-
-int32_t Dc::SetBkMode(int32_t mode) {
-  int32_t previous = 0;
-  if (mode == kBkTransparent || mode == kBkOpaque) {
-    previous = state_.bkMode;
-    state_.bkMode = mode;
-  }
-  Note(DcOp::kSetBkMode, {mode});
-  return previous;
-}
-
-int32_t Dc::SetROP2(int32_t rop) {
-  int32_t previous = 0;
-  if (rop >= kRop2Black && rop <= kRop2White) {
-    previous = state_.rop2;
-    state_.rop2 = rop;
-  }
-  Note(DcOp::kSetROP2, {rop});
-  return previous;
-}
-
-int32_t Dc::SetPolyFillMode(int32_t mode) {
-  int32_t previous = 0;
-  if (mode == kFillAlternate || mode == kFillWinding) {
-    previous = state_.polyFillMode;
-    state_.polyFillMode = mode;
-  }
-  Note(DcOp::kSetPolyFillMode, {mode});
-  return previous;
+  return std::exchange(state_.bkColor, color);
 }
 
 uint32_t Dc::SetMapperFlags(uint32_t flags) {
-  const uint32_t previous = state_.mapperFlags;
-  state_.mapperFlags = flags;
   Note(DcOp::kSetMapperFlags, {AsArg(flags)});
-  return previous;
+  return std::exchange(state_.mapperFlags, flags);
+}
+
+int32_t Dc::SetBkMode(int32_t mode) {
+  Note(DcOp::kSetBkMode, {mode});
+  return SetIfValid(state_.bkMode, mode, mode == kBkTransparent || mode == kBkOpaque);
+}
+
+int32_t Dc::SetROP2(int32_t rop) {
+  Note(DcOp::kSetROP2, {rop});
+  return SetIfValid(state_.rop2, rop, rop >= kRop2Black && rop <= kRop2White);
+}
+
+int32_t Dc::SetPolyFillMode(int32_t mode) {
+  Note(DcOp::kSetPolyFillMode, {mode});
+  return SetIfValid(state_.polyFillMode, mode, mode == kFillAlternate || mode == kFillWinding);
 }
 
 int32_t Dc::SetGraphicsMode(int32_t mode) {
-  int32_t previous = 0;
-  if (mode == kGmCompatible || mode == kGmAdvanced) {
-    previous = state_.graphicsMode;
-    state_.graphicsMode = mode;
-  }
   Note(DcOp::kSetGraphicsMode, {mode});
-  return previous;
+  return SetIfValid(state_.graphicsMode, mode, mode == kGmCompatible || mode == kGmAdvanced);
 }
 
 // ---- Mapping ----
@@ -399,7 +369,7 @@ bool Dc::RestoreDC(int32_t level) {
     state_ = saved_[static_cast<size_t>(index)];
     saved_.resize(static_cast<size_t>(index));
     UpdateClip();
-    if (pendingDeletes_ > 0) SweepPendingDeletes();
+    if (!pendingSlots_.empty()) SweepPendingDeletes();
   }
   Note(DcOp::kRestoreDC, {level});
   return valid;

@@ -283,7 +283,9 @@ class Dc {
   const Object* Find(GdiObject handle) const;
   Object* Find(GdiObject handle);
   GdiObject Add(Object object);
+  GdiObject Create(bool valid, GdiObjectKind kind, const PenDesc& pen, const BrushDesc& brush, const LogFont& font);
   bool InUse(GdiObject handle) const;
+  void Free(uint32_t slot);
   void SweepPendingDeletes();
   void UpdateClip();
   Rect ToDeviceRect(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
@@ -294,7 +296,7 @@ class Dc {
   std::vector<State> saved_;
   std::vector<Object> objects_;
   std::vector<uint32_t> freeSlots_;
-  int pendingDeletes_ = 0;
+  std::vector<uint32_t> pendingSlots_;  // deleted while still selected
   ClipRegion visible_;
   ClipRegion clip_;
   uint32_t clipRevision_ = 0;

@@ -80,16 +80,31 @@ DeviceCaps QPainterDc::CapsOf(QPaintDevice& device, bool printing) {
           printing || device.devType() == QInternal::Printer};
 }
 
-QPainterDc::QPainterDc(QPaintDevice& device, bool printing) : Dc(CapsOf(device, printing)) {
-  painter_.begin(&device);
-  painter_.setRenderHint(QPainter::Antialiasing, false);
-  painter_.setRenderHint(QPainter::TextAntialiasing, false);
-  painter_.setPen(appliedPen_);
-  painter_.setBrush(appliedBrush_);
-  painter_.setCompositionMode(appliedComposition_);
+QPainterDc::QPainterDc(QPaintDevice& device, bool printing)
+    : Dc(CapsOf(device, printing)), own_(std::in_place), painter_(&*own_) {
+  painter_->begin(&device);
+  Start(device);
+}
+
+QPainterDc::QPainterDc(QPainter& active, bool printing)
+    : Dc(CapsOf(*active.device(), printing)), painter_(&active), adopted_(true) {
+  painter_->save();
+  painter_->resetTransform();
+  painter_->setClipping(false);
+  painter_->setBackgroundMode(Qt::TransparentMode);
+  Start(*active.device());
+}
+
+void QPainterDc::Start(QPaintDevice& device) {
+  if (!Active()) return;
+  painter_->setRenderHint(QPainter::Antialiasing, false);
+  painter_->setRenderHint(QPainter::TextAntialiasing, false);
+  painter_->setPen(appliedPen_);
+  painter_->setBrush(appliedBrush_);
+  painter_->setCompositionMode(appliedComposition_);
   if (device.devType() == QInternal::Image) {
     auto* image = static_cast<QImage*>(&device);
-    if (IsDirectFormat(image->format()) && painter_.isActive()) {
+    if (IsDirectFormat(image->format()) && image->devicePixelRatio() == 1.0) {
       image_ = image;
       bits_ = reinterpret_cast<uint32_t*>(image->bits());
       wordsPerLine_ = image->bytesPerLine() / 4;
@@ -98,7 +113,11 @@ QPainterDc::QPainterDc(QPaintDevice& device, bool printing) : Dc(CapsOf(device, 
 }
 
 QPainterDc::~QPainterDc() {
-  if (painter_.isActive()) painter_.end();
+  if (adopted_) {
+    painter_->restore();
+  } else if (Active()) {
+    painter_->end();
+  }
 }
 
 // ---- Painter state ----
@@ -109,7 +128,7 @@ void QPainterDc::ApplyClip() {
   const std::span<const Rect> rects = clip().rects();
   const Rect device{0, 0, GetDeviceCaps().widthPixels, GetDeviceCaps().heightPixels};
   if (rects.size() == 1 && rects[0] == device) {
-    painter_.setClipping(false);
+    painter_->setClipping(false);
     return;
   }
   std::vector<QRect> parts;
@@ -118,42 +137,42 @@ void QPainterDc::ApplyClip() {
   }
   QRegion region;
   region.setRects(parts.data(), static_cast<int>(parts.size()));
-  painter_.setClipRegion(region);
-  if (parts.empty()) painter_.setClipRect(QRect(0, 0, 0, 0));  // nothing may be drawn
+  painter_->setClipRegion(region);
+  if (parts.empty()) painter_->setClipRect(QRect(0, 0, 0, 0));  // nothing may be drawn
 }
 
 void QPainterDc::ApplyComposition(QPainter::CompositionMode mode) {
   if (mode != QPainter::CompositionMode_SourceOver &&
-      !painter_.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) {
+      !painter_->paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) {
     mode = QPainter::CompositionMode_SourceOver;  // printers draw every operation as a copy
   }
   if (mode == appliedComposition_) return;
   appliedComposition_ = mode;
-  painter_.setCompositionMode(mode);
+  painter_->setCompositionMode(mode);
 }
 
 void QPainterDc::ApplyPen(const QPen& pen) {
   if (pen == appliedPen_) return;
   appliedPen_ = pen;
-  painter_.setPen(pen);
+  painter_->setPen(pen);
 }
 
 void QPainterDc::ApplyBrush(const QBrush& brush) {
   if (brush == appliedBrush_) return;
   appliedBrush_ = brush;
-  painter_.setBrush(brush);
+  painter_->setBrush(brush);
 }
 
 void QPainterDc::ApplyBackground() {
   const int32_t mode = GetBkMode();
   if (mode != appliedBkMode_) {
     appliedBkMode_ = mode;
-    painter_.setBackgroundMode(mode == kBkOpaque ? Qt::OpaqueMode : Qt::TransparentMode);
+    painter_->setBackgroundMode(mode == kBkOpaque ? Qt::OpaqueMode : Qt::TransparentMode);
   }
   const ColorRef color = ColorBits(GetBkColor());
   if (color != appliedBkColor_) {
     appliedBkColor_ = color;
-    painter_.setBackground(ToQColor(color));
+    painter_->setBackground(ToQColor(color));
   }
 }
 
@@ -177,7 +196,7 @@ QBrush QPainterDc::ShapeBrush() const {
 
 bool QPainterDc::PrepareShape(bool withPen, bool withBrush) {
   const int32_t rop = GetROP2();
-  if (rop == kRop2Nop) return false;
+  if (rop == kRop2Nop || !Active()) return false;
   ApplyClip();
   ApplyComposition(CompositionFor(rop));
   ApplyBackground();
@@ -226,11 +245,11 @@ void QPainterDc::StrokeOutline(std::span<const Point> points, bool closed) {
   }
   if (!PrepareShape(true, false)) return;
   if (points.size() == 2 && !closed) {
-    painter_.drawLine(points[0].x, points[0].y, points[1].x, points[1].y);
+    painter_->drawLine(points[0].x, points[0].y, points[1].x, points[1].y);
   } else if (closed) {
-    painter_.drawPolygon(ToQPolygon(points));
+    painter_->drawPolygon(ToQPolygon(points));
   } else {
-    painter_.drawPolyline(ToQPolygon(points));
+    painter_->drawPolyline(ToQPolygon(points));
   }
 }
 
@@ -240,7 +259,7 @@ void QPainterDc::DevicePolyline(std::span<const Point> points, bool closed) { St
 
 void QPainterDc::DevicePolygon(std::span<const Point> points) {
   if (HasBrush() && PrepareShape(false, true)) {
-    painter_.drawPolygon(ToQPolygon(points), GetPolyFillMode() == kFillWinding ? Qt::WindingFill : Qt::OddEvenFill);
+    painter_->drawPolygon(ToQPolygon(points), GetPolyFillMode() == kFillWinding ? Qt::WindingFill : Qt::OddEvenFill);
   }
   StrokeOutline(points, true);
 }
@@ -258,7 +277,7 @@ void QPainterDc::DeviceRectangle(const Rect& box) {
       fill = {box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
     }
     if (!fill.IsEmpty() && PrepareShape(false, true)) {
-      painter_.drawRect(QRect(fill.left, fill.top, static_cast<int>(fill.Width()), static_cast<int>(fill.Height())));
+      painter_->drawRect(QRect(fill.left, fill.top, static_cast<int>(fill.Width()), static_cast<int>(fill.Height())));
     }
   }
   if (pen.IsNull()) return;
@@ -279,13 +298,13 @@ void QPainterDc::DeviceRoundRect(const Rect& box, Size corner) {
   const QRectF outline = OutlineBox(box);
   const qreal rx = std::min<qreal>(corner.cx, outline.width()) / 2;
   const qreal ry = std::min<qreal>(corner.cy, outline.height()) / 2;
-  painter_.drawRoundedRect(outline, rx, ry, Qt::AbsoluteSize);
+  painter_->drawRoundedRect(outline, rx, ry, Qt::AbsoluteSize);
 }
 
 void QPainterDc::DeviceEllipse(const Rect& box) {
   const bool withPen = !SelectedDevicePen().IsNull();
   if (!PrepareShape(withPen, HasBrush())) return;
-  painter_.drawEllipse(OutlineBox(box));
+  painter_->drawEllipse(OutlineBox(box));
 }
 
 void QPainterDc::DeviceArc(const Rect& box, Point start, Point end) {
@@ -300,7 +319,7 @@ void QPainterDc::DeviceArc(const Rect& box, Point start, Point end) {
   QPainterPath path;
   path.arcMoveTo(outline, sweep.startDegrees);
   path.arcTo(outline, sweep.startDegrees, sweep.spanDegrees);
-  painter_.drawPath(path);
+  painter_->drawPath(path);
 }
 
 // ---- Pixels and blocks ----
@@ -310,10 +329,11 @@ void QPainterDc::DeviceSetPixel(Point p, uint32_t color) {
     if (clip().Contains(p)) bits_[p.y * wordsPerLine_ + p.x] = ToPixel(color);
     return;
   }
+  if (!Active()) return;
   ApplyClip();
   ApplyComposition(QPainter::CompositionMode_SourceOver);
   ApplyPen(QPen(ToQColor(color), 0));
-  painter_.drawPoint(p.x, p.y);
+  painter_->drawPoint(p.x, p.y);
 }
 
 void QPainterDc::DevicePatBlt(const Rect& box, uint32_t rop) {
@@ -332,22 +352,24 @@ void QPainterDc::DevicePatBlt(const Rect& box, uint32_t rop) {
     case kBlackness: brush = QBrush(Qt::black); break;
     default: brush = QBrush(Qt::white); break;  // whiteness
   }
-  if (brush.style() == Qt::NoBrush) return;
+  if (brush.style() == Qt::NoBrush || !Active()) return;
   ApplyClip();
   ApplyComposition(mode);
   ApplyBackground();
   ApplyPen(QPen(Qt::NoPen));
   ApplyBrush(brush);
-  painter_.drawRect(QRect(box.left, box.top, static_cast<int>(box.Width()), static_cast<int>(box.Height())));
+  painter_->drawRect(QRect(box.left, box.top, static_cast<int>(box.Width()), static_cast<int>(box.Height())));
 }
 
 // ---- Text ----
 
 const RealizedFont& QPainterDc::CurrentFont() {
   const DeviceFont device = SelectedDeviceFont();
-  if (!currentFontValid_ || std::memcmp(&device.font, &currentFontKey_, sizeof currentFontKey_) != 0) {
+  if (!currentFontValid_ || device.escapement != currentEscapement_ ||
+      std::memcmp(&device.font, &currentFontKey_, sizeof currentFontKey_) != 0) {
     currentFont_ = RealizeFont(device.font);
     currentFontKey_ = device.font;
+    currentEscapement_ = device.escapement;
     currentFontValid_ = true;
     appliedFontValid_ = false;
   }
@@ -355,6 +377,7 @@ const RealizedFont& QPainterDc::CurrentFont() {
 }
 
 void QPainterDc::DeviceText(Point reference, std::string_view text) {
+  if (!Active()) return;
   const RealizedFont& font = CurrentFont();
   const QString chars = Cp1252ToQString(text);
   const uint32_t align = GetTextAlign();
@@ -367,15 +390,15 @@ void QPainterDc::DeviceText(Point reference, std::string_view text) {
   ApplyComposition(QPainter::CompositionMode_SourceOver);  // text ignores ROP2
   if (appliedBkMode_ != kBkTransparent) {
     appliedBkMode_ = kBkTransparent;  // the cell is filled below, at the font's own height
-    painter_.setBackgroundMode(Qt::TransparentMode);
+    painter_->setBackgroundMode(Qt::TransparentMode);
   }
   if (!appliedFontValid_) {
-    painter_.setFont(font.font);
+    painter_->setFont(font.font);
     appliedFontValid_ = true;
   }
   ApplyPen(QPen(ToQColor(ColorBits(GetTextColor()))));
 
-  const int32_t escapement = SelectedDeviceFont().escapement;
+  const int32_t escapement = currentEscapement_;
   QPoint origin(offset.along, offset.down);
   if (escapement == 0) {
     origin += QPoint(reference.x, reference.y);
@@ -383,14 +406,14 @@ void QPainterDc::DeviceText(Point reference, std::string_view text) {
     QTransform turn;
     turn.translate(reference.x, reference.y);
     turn.rotate(-escapement / 10.0);  // Qt turns clockwise on the device
-    painter_.setWorldTransform(turn);
+    painter_->setWorldTransform(turn);
   }
   if (opaque) {
-    painter_.fillRect(QRect(origin.x(), origin.y() - font.ascent, width, font.height()),
+    painter_->fillRect(QRect(origin.x(), origin.y() - font.ascent, width, font.height()),
                       ToQColor(ColorBits(GetBkColor())));
   }
-  painter_.drawText(origin, chars);
-  if (escapement != 0) painter_.resetTransform();
+  painter_->drawText(origin, chars);
+  if (escapement != 0) painter_->resetTransform();
 }
 
 Size QPainterDc::MeasureText(std::string_view text) {

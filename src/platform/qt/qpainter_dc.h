@@ -2,7 +2,7 @@
 // The device context on a Qt paint device: a QImage (the view's retained
 // image, which is also its window's backing image), or a QPrinter (printing
 // and print preview). Drawing is aliased and follows GDI's rules (dc.h):
-// on a 32-bit QImage one-pixel pens are rasterised here, pixel by pixel, so
+// on a 32-bit QImage (device pixel ratio 1) one-pixel pens are rasterised here, pixel by pixel, so
 // that lines leave out their end pixel, dashes show GDI's runs and every ROP2
 // (R2_NOT for the tracking feedback) works; on other devices Qt draws them.
 // Wide solid pens have round caps and joins. Hatches are 8 x 8 patterns
@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPen>
 #include <cstdint>
+#include <optional>
 
 #include "platform/gdi/dc.h"
 #include "platform/qt/font_realizer.h"
@@ -26,9 +27,13 @@ class QPainterDc final : public Dc {
   // is a printer when `printing` (QPrinter devices are found by themselves;
   // pass true for a print preview's device).
   explicit QPainterDc(QPaintDevice& device, bool printing = false);
+  // Draws through a painter that is already active on its device (a device
+  // holds one painter at a time); the painter's state is saved here and put
+  // back with the Dc.
+  explicit QPainterDc(QPainter& active, bool printing = false);
   ~QPainterDc() override;
 
-  QPainter& painter() { return painter_; }
+  QPainter& painter() { return *painter_; }
 
  protected:
   void DevicePolyline(std::span<const Point> points, bool closed) override;
@@ -45,6 +50,8 @@ class QPainterDc final : public Dc {
 
  private:
   static DeviceCaps CapsOf(QPaintDevice& device, bool printing);
+  void Start(QPaintDevice& device);
+  bool Active() const { return painter_->isActive(); }
 
   // Brings the painter's clip, pen, brush, raster operation and background
   // in line with the Dc before a shape. False when nothing is to be drawn
@@ -64,7 +71,9 @@ class QPainterDc final : public Dc {
   void StrokeOutline(std::span<const Point> points, bool closed);
   const RealizedFont& CurrentFont();
 
-  QPainter painter_;
+  std::optional<QPainter> own_;
+  QPainter* painter_;
+  bool adopted_ = false;
   QImage* image_ = nullptr;  // set when pixels may be written directly
   uint32_t* bits_ = nullptr;
   qsizetype wordsPerLine_ = 0;
@@ -80,6 +89,7 @@ class QPainterDc final : public Dc {
   LogFont currentFontKey_{};
   bool currentFontValid_ = false;
   RealizedFont currentFont_;
+  int32_t currentEscapement_ = 0;
 };
 
 }  // namespace kv
