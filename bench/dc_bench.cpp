@@ -1,6 +1,7 @@
 // The QPainter device context against raw QPainter drawing the same into
-// the same kind of image, in one run: 1,000,000 short lines and 100,000
-// texts. The summary at the end gives raw time / Dc time (1.0: as fast).
+// the same kind of image: 1,000,000 short lines and 100,000 texts. Each
+// iteration draws both ways; the counters give the time of each and
+// raw / Dc (1.0: as fast; above 1: the Dc is faster).
 
 #include <QFont>
 #include <QGuiApplication>
@@ -8,9 +9,9 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
-#include <iostream>
-#include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -24,6 +25,16 @@ constexpr int kWidth = 1600;
 constexpr int kHeight = 1200;
 constexpr int kLines = 1000000;
 constexpr int kTexts = 100000;
+
+void EnsureApplication() {
+  static std::unique_ptr<QGuiApplication> app;
+  if (app) return;
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static int argc = 1;
+  static char name[] = "dc_bench";
+  static char* argv[] = {name, nullptr};
+  app = std::make_unique<QGuiApplication>(argc, argv);
+}
 
 struct Line {
   int x1, y1, x2, y2;
@@ -73,125 +84,92 @@ QImage Canvas() {
   return image;
 }
 
-void RawLines(benchmark::State& state) {
-  QImage image = Canvas();
-  for (auto _ : state) {
-    QPainter painter(&image);
-    painter.setPen(QPen(QColor(0, 0, 128), 0));
-    for (const Line& line : Lines()) painter.drawLine(line.x1, line.y1, line.x2, line.y2);
-  }
-  state.SetItemsProcessed(state.iterations() * kLines);
+void RawLines(QImage& image) {
+  QPainter painter(&image);
+  painter.setPen(QPen(QColor(0, 0, 128), 0));
+  for (const Line& line : Lines()) painter.drawLine(line.x1, line.y1, line.x2, line.y2);
 }
 
-void DcLines(benchmark::State& state) {
-  QImage image = Canvas();
-  for (auto _ : state) {
-    kv::QPainterDc dc(image);
+void DcLines(QImage& image) {
+  kv::QPainterDc dc(image);
+  const kv::GdiObject pen = dc.CreatePen(kv::kPenSolid, 0, kv::RgbColor(0, 0, 128));
+  const kv::GdiObject old = dc.SelectObject(pen);
+  for (const Line& line : Lines()) {
+    dc.MoveTo(line.x1, line.y1);
+    dc.LineTo(line.x2, line.y2);
+  }
+  dc.SelectObject(old);
+  dc.DeleteObject(pen);
+}
+
+// As the sheet's drawers do it: a pen made, selected and deleted per line.
+void DcLinesPenPerElement(QImage& image) {
+  kv::QPainterDc dc(image);
+  for (const Line& line : Lines()) {
     const kv::GdiObject pen = dc.CreatePen(kv::kPenSolid, 0, kv::RgbColor(0, 0, 128));
     const kv::GdiObject old = dc.SelectObject(pen);
-    for (const Line& line : Lines()) {
-      dc.MoveTo(line.x1, line.y1);
-      dc.LineTo(line.x2, line.y2);
-    }
+    dc.MoveTo(line.x1, line.y1);
+    dc.LineTo(line.x2, line.y2);
     dc.SelectObject(old);
     dc.DeleteObject(pen);
   }
-  state.SetItemsProcessed(state.iterations() * kLines);
 }
 
-QFont RawFont() {
+void RawTexts(QImage& image) {
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(13);
   font.setKerning(false);
   font.setStyleStrategy(QFont::NoAntialias);
-  return font;
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(QColor(0, 0, 0));
+  for (const Label& label : Labels()) painter.drawText(label.x, label.y, label.text);
 }
 
-void RawTexts(benchmark::State& state) {
-  QImage image = Canvas();
-  for (auto _ : state) {
-    QPainter painter(&image);
-    painter.setFont(RawFont());
-    painter.setPen(QColor(0, 0, 0));
-    for (const Label& label : Labels()) painter.drawText(label.x, label.y, label.text);
-  }
-  state.SetItemsProcessed(state.iterations() * kTexts);
-}
-
-void DcTexts(benchmark::State& state) {
-  QImage image = Canvas();
+void DcTexts(QImage& image) {
   kv::LogFont font;
   kv::InitLogFont(font, "Arial", -13);
-  for (auto _ : state) {
-    kv::QPainterDc dc(image);
-    dc.SetBkMode(kv::kBkTransparent);
-    dc.SetTextAlign(kv::kTaLeft | kv::kTaBaseline);
-    const kv::GdiObject handle = dc.CreateFontIndirect(font);
-    const kv::GdiObject old = dc.SelectObject(handle);
-    for (const Label& label : Labels()) dc.TextOut(label.x, label.y, label.bytes);
-    dc.SelectObject(old);
-    dc.DeleteObject(handle);
-  }
-  state.SetItemsProcessed(state.iterations() * kTexts);
+  kv::QPainterDc dc(image);
+  dc.SetBkMode(kv::kBkTransparent);
+  dc.SetTextAlign(kv::kTaLeft | kv::kTaBaseline);
+  const kv::GdiObject handle = dc.CreateFontIndirect(font);
+  const kv::GdiObject old = dc.SelectObject(handle);
+  for (const Label& label : Labels()) dc.TextOut(label.x, label.y, label.bytes);
+  dc.SelectObject(old);
+  dc.DeleteObject(handle);
 }
 
-// As the sheet's drawers do it: a pen made, selected and deleted per line.
-void DcLinesPenPerElement(benchmark::State& state) {
+double SecondsOf(void (*draw)(QImage&), QImage& image) {
+  const auto start = std::chrono::steady_clock::now();
+  draw(image);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Compare(benchmark::State& state, void (*raw)(QImage&), void (*dc)(QImage&), int items) {
+  EnsureApplication();
   QImage image = Canvas();
+  raw(image);  // fonts and caches warm for both
+  dc(image);
+  double rawSeconds = 0, dcSeconds = 0;
   for (auto _ : state) {
-    kv::QPainterDc dc(image);
-    for (const Line& line : Lines()) {
-      const kv::GdiObject pen = dc.CreatePen(kv::kPenSolid, 0, kv::RgbColor(0, 0, 128));
-      const kv::GdiObject old = dc.SelectObject(pen);
-      dc.MoveTo(line.x1, line.y1);
-      dc.LineTo(line.x2, line.y2);
-      dc.SelectObject(old);
-      dc.DeleteObject(pen);
-    }
+    rawSeconds += SecondsOf(raw, image);
+    dcSeconds += SecondsOf(dc, image);
   }
-  state.SetItemsProcessed(state.iterations() * kLines);
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["raw_ms"] = rawSeconds * 1000 / runs;
+  state.counters["dc_ms"] = dcSeconds * 1000 / runs;
+  state.counters["raw/dc"] = dcSeconds > 0 ? rawSeconds / dcSeconds : 0;
+  state.SetItemsProcessed(state.iterations() * items);
 }
 
-BENCHMARK(RawLines)->Unit(benchmark::kMillisecond);
-BENCHMARK(DcLines)->Unit(benchmark::kMillisecond);
-BENCHMARK(DcLinesPenPerElement)->Unit(benchmark::kMillisecond);
-BENCHMARK(RawTexts)->Unit(benchmark::kMillisecond);
-BENCHMARK(DcTexts)->Unit(benchmark::kMillisecond);
+void Lines1M(benchmark::State& state) { Compare(state, RawLines, DcLines, kLines); }
+void Lines1MPenPerElement(benchmark::State& state) { Compare(state, RawLines, DcLinesPenPerElement, kLines); }
+void Texts100k(benchmark::State& state) { Compare(state, RawTexts, DcTexts, kTexts); }
 
-// Prints the usual table, then raw time / Dc time for each pair.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    Ratio("lines", "RawLines", "DcLines");
-    Ratio("lines, pen per element", "RawLines", "DcLinesPenPerElement");
-    Ratio("texts", "RawTexts", "DcTexts");
-  }
-
- private:
-  void Ratio(const char* what, const std::string& raw, const std::string& dc) {
-    if (!seconds_.count(raw) || !seconds_.count(dc) || seconds_[dc] <= 0) return;
-    std::cout << "ratio raw / Dc, " << what << ": " << seconds_[raw] / seconds_[dc] << "\n";
-  }
-  std::map<std::string, double> seconds_;
-};
+BENCHMARK(Lines1M)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(Lines1MPenPerElement)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(Texts100k)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK_MAIN();

@@ -92,8 +92,8 @@ constexpr int32_t kFillWinding = 2;    // non-zero
 constexpr int32_t kGmCompatible = 1;
 constexpr int32_t kGmAdvanced = 2;
 
-// Font mapper flags.
-constexpr uint32_t kAspectFiltering = 1;
+// Font mapper flags: only fonts drawn for the device's pixel ratio.
+constexpr uint32_t kMapperRatioFilter = 1;
 
 // Pattern block transfers.
 constexpr uint32_t kPatCopy = 0x00F00021;
