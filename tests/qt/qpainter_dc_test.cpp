@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -215,6 +216,36 @@ TEST(QPainterDc, HatchesAreAlignedToTheDeviceAndTheirGapsFollowTheBackgroundMode
   }
 }
 
+TEST(QPainterDc, EveryHatchIsAnEightPixelPatternOnTheDeviceGrid) {
+  struct HatchRow {
+    int32_t hatch;
+    bool (*inked)(int x, int y);
+  };
+  const HatchRow rows[] = {
+      {kv::kHatchHorizontal, [](int, int y) { return (y & 7) == 3; }},
+      {kv::kHatchVertical, [](int x, int) { return (x & 7) == 4; }},
+      {kv::kHatchFDiagonal, [](int x, int y) { return ((x - y) & 7) == 0; }},
+      {kv::kHatchBDiagonal, [](int x, int y) { return ((x + y) & 7) == 7; }},
+      {kv::kHatchCross, [](int x, int y) { return (y & 7) == 3 || (x & 7) == 4; }},
+      {kv::kHatchDiagCross, [](int x, int y) { return ((x - y) & 7) == 0 || ((x + y) & 7) == 7; }},
+  };
+  for (const HatchRow& row : rows) {
+    QImage image = Canvas(30, 30);
+    {
+      QPainterDc dc(image);
+      dc.SetBkMode(kv::kBkTransparent);
+      dc.SelectStockObject(kv::kStockNullPen);
+      dc.SelectObject(dc.CreateHatchBrush(row.hatch, 0));
+      dc.Rectangle(5, 3, 28, 29);  // anywhere: the pattern stays on the device grid
+    }
+    int wrong = 0;
+    for (int y = 3; y < 28; ++y) {
+      for (int x = 5; x < 27; ++x) wrong += (image.pixel(x, y) == kBlack) != row.inked(x, y);
+    }
+    EXPECT_EQ(wrong, 0) << "hatch " << row.hatch;
+  }
+}
+
 TEST(QPainterDc, ClippingCutsShapesAndRectVisibleAgrees) {
   QImage image = Canvas(40, 10);
   {
@@ -230,6 +261,23 @@ TEST(QPainterDc, ClippingCutsShapesAndRectVisibleAgrees) {
   }
   EXPECT_EQ(Row(image, 5, 8, 22), "..##########..");
   EXPECT_EQ(Row(image, 7, 8, 22), "..##########..");
+}
+
+TEST(QPainterDc, TheOwnersRegionClipsToo) {
+  QImage image = Canvas(40, 4);
+  {
+    QPainterDc dc(image);
+    const kv::Rect parts[] = {{2, 0, 6, 4}, {30, 0, 33, 4}};
+    dc.SetVisibleRegion(kv::ClipRegion::FromRects(parts));
+    dc.MoveTo(0, 1);
+    dc.LineTo(40, 1);
+    dc.SelectStockObject(kv::kStockBlackBrush);
+    dc.PatBlt(0, 2, 40, 1, kv::kPatCopy);
+  }
+  const std::string expected = "..####" + std::string(24, '.') + "###.......";
+  EXPECT_EQ(Row(image, 1, 0, 40), expected);
+  EXPECT_EQ(Row(image, 2, 0, 40), expected);
+  EXPECT_EQ(Row(image, 0, 0, 40), std::string(40, '.'));
 }
 
 TEST(QPainterDc, AnEmptyClipDrawsNothing) {

@@ -5,6 +5,7 @@
 #include <QPolygon>
 #include <QRegion>
 #include <QTransform>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
