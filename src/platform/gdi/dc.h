@@ -73,7 +73,8 @@ class Dc {
   // The font is realised when text is drawn or measured, at the mapping then
   // in force (lfHeight > 0 the cell height, < 0 the em height, 0 a default
   // cell of 16 pixels; lfWidth the average character width; lfEscapement
-  // the direction of the baseline).
+  // the direction of the baseline, in tenths of a degree counter-clockwise;
+  // lfOrientation is not used, as in the compatible graphics mode).
   GdiObject CreateFontIndirect(const LogFont& font);
   // kStock*: never deleted. An unknown id gives no object.
   GdiObject GetStockObject(int32_t stock);

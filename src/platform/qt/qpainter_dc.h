@@ -29,7 +29,8 @@ class QPainterDc final : public Dc {
   explicit QPainterDc(QPaintDevice& device, bool printing = false);
   // Draws through a painter that is already active on its device (a device
   // holds one painter at a time); the painter's state is saved here and put
-  // back with the Dc.
+  // back with the Dc. Its transform and clip are not used: the Dc draws in
+  // device pixels and clips by its own region (Dc::SetVisibleRegion).
   explicit QPainterDc(QPainter& active, bool printing = false);
   ~QPainterDc() override;
 
