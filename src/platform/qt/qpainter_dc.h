@@ -1,0 +1,96 @@
+#pragma once
+// The device context on a Qt paint device: a QImage (the view's retained
+// image, which is also its window's backing image), or a QPrinter (printing
+// and print preview). Drawing is aliased and follows GDI's rules (dc.h):
+// on a 32-bit QImage (device pixel ratio 1) one-pixel pens are rasterised here, pixel by pixel, so
+// that lines leave out their end pixel, dashes show GDI's runs and every ROP2
+// (R2_NOT for the tracking feedback) works; on other devices Qt draws them.
+// Wide solid pens have round caps and joins. Hatches are 8 x 8 patterns
+// aligned to the device origin. Fonts: see font_realizer.h.
+
+#include <QColor>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <cstdint>
+#include <optional>
+
+#include "platform/gdi/dc.h"
+#include "platform/qt/font_realizer.h"
+
+namespace kv {
+
+class QPainterDc final : public Dc {
+ public:
+  // Begins a painter of its own on `device`, ended with the Dc. The device
+  // is a printer when `printing` (QPrinter devices are found by themselves;
+  // pass true for a print preview's device).
+  explicit QPainterDc(QPaintDevice& device, bool printing = false);
+  // Draws through a painter that is already active on its device (a device
+  // holds one painter at a time); the painter's state is saved here and put
+  // back with the Dc. Its transform and clip are not used: the Dc draws in
+  // device pixels and clips by its own region (Dc::SetVisibleRegion).
+  explicit QPainterDc(QPainter& active, bool printing = false);
+  ~QPainterDc() override;
+
+  QPainter& painter() { return *painter_; }
+
+ protected:
+  void DevicePolyline(std::span<const Point> points, bool closed) override;
+  void DevicePolygon(std::span<const Point> points) override;
+  void DeviceRectangle(const Rect& box) override;
+  void DeviceRoundRect(const Rect& box, Size corner) override;
+  void DeviceEllipse(const Rect& box) override;
+  void DeviceArc(const Rect& box, Point start, Point end) override;
+  void DeviceText(Point reference, std::string_view text) override;
+  void DeviceSetPixel(Point p, uint32_t color) override;
+  void DevicePatBlt(const Rect& box, uint32_t rop) override;
+  Size MeasureText(std::string_view text) override;
+  TextMetrics MeasureFont() override;
+
+ private:
+  static DeviceCaps CapsOf(QPaintDevice& device, bool printing);
+  void Start(QPaintDevice& device);
+  bool Active() const { return painter_->isActive(); }
+
+  // Brings the painter's clip, pen, brush, raster operation and background
+  // in line with the Dc before a shape. False when nothing is to be drawn
+  // (ROP2 no-operation).
+  bool PrepareShape(bool withPen, bool withBrush);
+  void ApplyClip();
+  void ApplyComposition(QPainter::CompositionMode mode);
+  void ApplyPen(const QPen& pen);
+  void ApplyBrush(const QBrush& brush);
+  void ApplyBackground();
+  QPen ShapePen(const DevicePen& pen) const;
+  QBrush ShapeBrush() const;
+  bool HasBrush() const;
+  // One-pixel pens on the image itself.
+  bool RasterisesPen(const DevicePen& pen) const;
+  void RasterPolyline(std::span<const Point> points, bool closed, const DevicePen& pen);
+  void StrokeOutline(std::span<const Point> points, bool closed);
+  const RealizedFont& CurrentFont();
+
+  std::optional<QPainter> own_;
+  QPainter* painter_;
+  bool adopted_ = false;
+  QImage* image_ = nullptr;  // set when pixels may be written directly
+  uint32_t* bits_ = nullptr;
+  qsizetype wordsPerLine_ = 0;
+
+  uint32_t appliedClipRevision_ = ~0u;
+  QPainter::CompositionMode appliedComposition_ = QPainter::CompositionMode_SourceOver;
+  QPen appliedPen_;
+  QBrush appliedBrush_;
+  int32_t appliedBkMode_ = 0;
+  ColorRef appliedBkColor_ = ~0u;
+  bool appliedFontValid_ = false;
+
+  LogFont currentFontKey_{};
+  bool currentFontValid_ = false;
+  RealizedFont currentFont_;
+  int32_t currentEscapement_ = 0;
+};
+
+}  // namespace kv

@@ -1,0 +1,485 @@
+// The QPainter device context drawing into a QImage, pixels checked at
+// chosen points.
+
+#include "platform/qt/qpainter_dc.h"
+
+#include <QImage>
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+#include "platform/gdi/gdi_constants.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using kv::QPainterDc;
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kBlack = 0xFF000000;
+constexpr QRgb kRed = 0xFFFF0000;
+
+QImage Canvas(int width, int height, QRgb fill = kWhite) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(fill);
+  return image;
+}
+
+// '#' for black, 'r' red, '.' white, '?' anything else, along a row.
+std::string Row(const QImage& image, int y, int from, int to) {
+  std::string out;
+  for (int x = from; x < to; ++x) {
+    const QRgb p = image.pixel(x, y);
+    out += p == kBlack ? '#' : p == kRed ? 'r' : p == kWhite ? '.' : '?';
+  }
+  return out;
+}
+
+std::string Column(const QImage& image, int x, int from, int to) {
+  std::string out;
+  for (int y = from; y < to; ++y) out += image.pixel(x, y) == kBlack ? '#' : '.';
+  return out;
+}
+
+kv::LogFont Font(const char* face, int32_t height) {
+  kv::LogFont font;
+  kv::InitLogFont(font, face, height);
+  return font;
+}
+
+// The box around every non-white pixel.
+QRect InkBox(const QImage& image) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != kWhite) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
+struct DashRow {
+  int32_t style;
+  std::string runs;
+};
+
+TEST(QPainterDc, DashedLinesShowTheRunsAndLeaveOutTheEnd) {
+  const DashRow rows[] = {
+      {kv::kPenDash, std::string(18, '#') + std::string(6, '.') + std::string(18, '#') + "......##."},
+      {kv::kPenDot, "###...###...###...###...###...###...###...###...##."},
+      {kv::kPenDashDot, "#########......###......#########......###......##."},
+      {kv::kPenDashDotDot, "#########...###...###...#########...###...###...##."},
+  };
+  for (const DashRow& row : rows) {
+    QImage image = Canvas(60, 3);
+    {
+      QPainterDc dc(image);
+      dc.SetBkMode(kv::kBkTransparent);
+      dc.SelectObject(dc.CreatePen(row.style, 0, 0));
+      dc.MoveTo(0, 1);
+      dc.LineTo(50, 1);
+    }
+    EXPECT_EQ(Row(image, 1, 0, 51), row.runs) << "style " << row.style;
+  }
+}
+
+TEST(QPainterDc, OpaqueModeFillsTheDashGapsWithTheBackground) {
+  QImage image = Canvas(40, 3);
+  {
+    QPainterDc dc(image);
+    dc.SetBkColor(kv::RgbColor(255, 0, 0));
+    dc.SelectObject(dc.CreatePen(kv::kPenDot, 0, 0x02000000));
+    dc.MoveTo(12, 1);  // drawn right to left, the pattern starts at the start
+    dc.LineTo(0, 1);
+  }
+  EXPECT_EQ(Row(image, 1, 0, 14), ".rrr###rrr###.");
+}
+
+TEST(QPainterDc, ARectangleLeavesOutItsRightAndBottomEdges) {
+  QImage image = Canvas(30, 20);
+  {
+    QPainterDc dc(image);
+    dc.SelectObject(dc.CreateSolidBrush(kv::RgbColor(255, 0, 0)));
+    dc.Rectangle(10, 5, 20, 12);
+  }
+  EXPECT_EQ(Row(image, 5, 8, 22), "..##########..");
+  EXPECT_EQ(Row(image, 8, 8, 22), "..#rrrrrrrr#..");
+  EXPECT_EQ(Row(image, 11, 8, 22), "..##########..");
+  EXPECT_EQ(Row(image, 12, 8, 22), "..............");
+  EXPECT_EQ(Column(image, 19, 3, 14), "..#######..");
+}
+
+TEST(QPainterDc, ARectangleWithTheNullPenIsFilledOnePixelSmaller) {
+  QImage image = Canvas(30, 20);
+  {
+    QPainterDc dc(image);
+    dc.SelectStockObject(kv::kStockNullPen);
+    dc.SelectStockObject(kv::kStockBlackBrush);
+    dc.Rectangle(10, 5, 20, 12);
+  }
+  EXPECT_EQ(Row(image, 5, 8, 22), "..#########...");
+  EXPECT_EQ(Row(image, 10, 8, 22), "..#########...");
+  EXPECT_EQ(Row(image, 11, 8, 22), "..............");
+}
+
+TEST(QPainterDc, LinesLeaveOutTheirEndPixelInEitherDirection) {
+  QImage image = Canvas(20, 12);
+  {
+    QPainterDc dc(image);
+    dc.MoveTo(2, 1);
+    dc.LineTo(8, 1);
+    dc.MoveTo(8, 3);
+    dc.LineTo(2, 3);
+    dc.MoveTo(10, 10);
+    dc.LineTo(10, 4);
+    dc.MoveTo(15, 5);
+    dc.LineTo(15, 5);  // nothing
+  }
+  EXPECT_EQ(Row(image, 1, 0, 10), "..######..");
+  EXPECT_EQ(Row(image, 3, 0, 10), "...######.");
+  EXPECT_EQ(Column(image, 10, 3, 12), "..######.");
+  EXPECT_EQ(image.pixel(15, 5), kWhite);
+}
+
+TEST(QPainterDc, NotDrawnTwiceRestoresThePixels) {
+  QImage image(64, 64, QImage::Format_RGB32);
+  std::mt19937 random(7);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) image.setPixel(x, y, 0xFF000000u | (random() & 0xFFFFFF));
+  }
+  const QImage before = image.copy();
+  auto feedback = [&] {
+    QPainterDc dc(image);
+    dc.SetROP2(kv::kRop2Not);
+    dc.SelectStockObject(kv::kStockNullBrush);
+    dc.SelectObject(dc.CreatePen(kv::kPenSolid, 0, kv::RgbColor(0, 0, 255)));
+    dc.Rectangle(5, 6, 40, 30);  // the zoom rectangle
+    dc.MoveTo(0, 20);            // the crosshair
+    dc.LineTo(1600, 20);
+    dc.MoveTo(33, 0);
+    dc.LineTo(33, 1600);
+    dc.MoveTo(60, 2);
+    dc.LineTo(3, 61);
+    dc.Rectangle(50, 50, 51, 60);  // one pixel wide
+  };
+  feedback();
+  EXPECT_EQ(image.pixel(5, 6), ~before.pixel(5, 6) | 0xFF000000u);
+  EXPECT_EQ(image.pixel(39, 29), ~before.pixel(39, 29) | 0xFF000000u);
+  EXPECT_EQ(image.pixel(40, 29), before.pixel(40, 29));
+  EXPECT_EQ(image.pixel(33, 20), before.pixel(33, 20));  // crossed twice
+  EXPECT_EQ(image.pixel(50, 55), ~before.pixel(50, 55) | 0xFF000000u);
+  feedback();
+  EXPECT_EQ(image, before);
+}
+
+TEST(QPainterDc, EveryRop2CombinesPenAndDestination) {
+  QImage image = Canvas(20, 1, 0xFF336699);
+  {
+    QPainterDc dc(image);
+    dc.SelectObject(dc.CreatePen(kv::kPenSolid, 0, kv::RgbColor(0xF0, 0x0F, 0xFF)));
+    for (int32_t rop = kv::kRop2Black; rop <= kv::kRop2White; ++rop) {
+      dc.SetROP2(rop);
+      dc.MoveTo(rop, 0);
+      dc.LineTo(rop + 1, 0);
+    }
+  }
+  EXPECT_EQ(image.pixel(kv::kRop2Black, 0), 0xFF000000u);
+  EXPECT_EQ(image.pixel(kv::kRop2XorPen, 0), 0xFF000000u | (0x336699 ^ 0xF00FFF));
+  EXPECT_EQ(image.pixel(kv::kRop2Nop, 0), 0xFF336699u);
+  EXPECT_EQ(image.pixel(kv::kRop2CopyPen, 0), 0xFFF00FFFu);
+  EXPECT_EQ(image.pixel(kv::kRop2MergePen, 0), 0xFF000000u | (0x336699 | 0xF00FFF));
+  EXPECT_EQ(image.pixel(kv::kRop2White, 0), 0xFFFFFFFFu);
+}
+
+TEST(QPainterDc, HatchesAreAlignedToTheDeviceAndTheirGapsFollowTheBackgroundMode) {
+  QImage image = Canvas(40, 20);
+  {
+    QPainterDc dc(image);
+    dc.SelectStockObject(kv::kStockNullPen);
+    dc.SelectObject(dc.CreateHatchBrush(kv::kHatchBDiagonal, 0));
+    dc.SetBkMode(kv::kBkTransparent);
+    dc.Rectangle(3, 2, 19, 18);
+    dc.SetBkMode(kv::kBkOpaque);
+    dc.SetBkColor(kv::RgbColor(255, 0, 0));
+    dc.Rectangle(21, 2, 39, 18);
+  }
+  for (int y = 2; y < 17; ++y) {
+    for (int x = 3; x < 18; ++x) {
+      EXPECT_EQ(image.pixel(x, y), (x + y) % 8 == 7 ? kBlack : kWhite) << x << "," << y;
+    }
+    for (int x = 21; x < 38; ++x) {
+      EXPECT_EQ(image.pixel(x, y), (x + y) % 8 == 7 ? kBlack : kRed) << x << "," << y;
+    }
+  }
+}
+
+TEST(QPainterDc, EveryHatchIsAnEightPixelPatternOnTheDeviceGrid) {
+  struct HatchRow {
+    int32_t hatch;
+    bool (*inked)(int x, int y);
+  };
+  const HatchRow rows[] = {
+      {kv::kHatchHorizontal, [](int, int y) { return (y & 7) == 3; }},
+      {kv::kHatchVertical, [](int x, int) { return (x & 7) == 4; }},
+      {kv::kHatchFDiagonal, [](int x, int y) { return ((x - y) & 7) == 0; }},
+      {kv::kHatchBDiagonal, [](int x, int y) { return ((x + y) & 7) == 7; }},
+      {kv::kHatchCross, [](int x, int y) { return (y & 7) == 3 || (x & 7) == 4; }},
+      {kv::kHatchDiagCross, [](int x, int y) { return ((x - y) & 7) == 0 || ((x + y) & 7) == 7; }},
+  };
+  for (const HatchRow& row : rows) {
+    QImage image = Canvas(30, 30);
+    {
+      QPainterDc dc(image);
+      dc.SetBkMode(kv::kBkTransparent);
+      dc.SelectStockObject(kv::kStockNullPen);
+      dc.SelectObject(dc.CreateHatchBrush(row.hatch, 0));
+      dc.Rectangle(5, 3, 28, 29);  // anywhere: the pattern stays on the device grid
+    }
+    int wrong = 0;
+    for (int y = 3; y < 28; ++y) {
+      for (int x = 5; x < 27; ++x) wrong += (image.pixel(x, y) == kBlack) != row.inked(x, y);
+    }
+    EXPECT_EQ(wrong, 0) << "hatch " << row.hatch;
+  }
+}
+
+TEST(QPainterDc, ClippingCutsShapesAndRectVisibleAgrees) {
+  QImage image = Canvas(40, 10);
+  {
+    QPainterDc dc(image);
+    dc.IntersectClipRect(10, 0, 20, 10);
+    EXPECT_FALSE(dc.RectVisible({20, 0, 30, 10}));
+    EXPECT_TRUE(dc.RectVisible({19, 0, 30, 10}));
+    dc.MoveTo(0, 5);
+    dc.LineTo(40, 5);
+    dc.SelectStockObject(kv::kStockBlackBrush);
+    dc.SelectStockObject(kv::kStockNullPen);
+    dc.Rectangle(0, 7, 40, 9);
+  }
+  EXPECT_EQ(Row(image, 5, 8, 22), "..##########..");
+  EXPECT_EQ(Row(image, 7, 8, 22), "..##########..");
+}
+
+TEST(QPainterDc, TheOwnersRegionClipsToo) {
+  QImage image = Canvas(40, 4);
+  {
+    QPainterDc dc(image);
+    const kv::Rect parts[] = {{2, 0, 6, 4}, {30, 0, 33, 4}};
+    dc.SetVisibleRegion(kv::ClipRegion::FromRects(parts));
+    dc.MoveTo(0, 1);
+    dc.LineTo(40, 1);
+    dc.SelectStockObject(kv::kStockBlackBrush);
+    dc.PatBlt(0, 2, 40, 1, kv::kPatCopy);
+  }
+  const std::string expected = "..####" + std::string(24, '.') + "###.......";
+  EXPECT_EQ(Row(image, 1, 0, 40), expected);
+  EXPECT_EQ(Row(image, 2, 0, 40), expected);
+  EXPECT_EQ(Row(image, 0, 0, 40), std::string(40, '.'));
+}
+
+TEST(QPainterDc, AnEmptyClipDrawsNothing) {
+  QImage image = Canvas(40, 40);
+  {
+    QPainterDc dc(image);
+    dc.IntersectClipRect(10, 10, 20, 20);
+    dc.IntersectClipRect(30, 30, 35, 35);
+    EXPECT_TRUE(dc.clip().IsEmpty());
+    dc.SelectStockObject(kv::kStockBlackBrush);
+    dc.Ellipse(0, 0, 40, 40);
+    dc.MoveTo(0, 0);
+    dc.LineTo(40, 40);
+    dc.SelectObject(dc.CreateFontIndirect(Font("Arial", 20)));
+    dc.TextOut(0, 0, "W");
+  }
+  EXPECT_TRUE(InkBox(image).isNull());
+}
+
+TEST(QPainterDc, ArcsRunCounterClockwiseFromStartToEnd) {
+  QImage image = Canvas(60, 60);
+  {
+    QPainterDc dc(image);
+    dc.Arc(10, 10, 51, 51, 50, 30, 30, 10);  // from 3 o'clock up to 12 o'clock
+  }
+  const QRect ink = InkBox(image);
+  EXPECT_GE(ink.left(), 29);
+  EXPECT_LE(ink.bottom(), 31);
+  EXPECT_EQ(ink.right(), 50);
+  EXPECT_EQ(ink.top(), 10);
+  QImage whole = Canvas(60, 60);
+  {
+    QPainterDc dc(whole);
+    dc.Arc(10, 10, 51, 51, 50, 30, 50, 30);  // equal rays: the whole circle
+  }
+  EXPECT_EQ(InkBox(whole), QRect(QPoint(10, 10), QPoint(50, 50)));
+}
+
+TEST(QPainterDc, SetPixelIgnoresTheRop2) {
+  QImage image = Canvas(4, 4);
+  {
+    QPainterDc dc(image);
+    dc.SetROP2(kv::kRop2Not);
+    dc.SetPixelV(1, 1, 0x020000FF);
+    dc.IntersectClipRect(0, 0, 2, 2);
+    dc.SetPixelV(3, 3, 0);
+  }
+  EXPECT_EQ(image.pixel(1, 1), kRed);
+  EXPECT_EQ(image.pixel(3, 3), kWhite);
+}
+
+TEST(QPainterDc, WideSolidPensHaveRoundCaps) {
+  QImage image = Canvas(40, 20);
+  {
+    QPainterDc dc(image);
+    dc.SelectObject(dc.CreatePen(kv::kPenDash, 9, 0));  // wide: drawn solid
+    dc.MoveTo(10, 10);
+    dc.LineTo(30, 10);
+  }
+  EXPECT_EQ(Row(image, 10, 7, 34).find('.'), std::string::npos);  // no dashes, caps past both ends
+  EXPECT_EQ(image.pixel(3, 10), kWhite);
+  EXPECT_EQ(image.pixel(6, 6), kWhite);                           // the cap's corner is round
+  EXPECT_EQ(image.pixel(20, 6), kBlack);
+}
+
+TEST(QPainterDc, FontsTakeTheirCellFromTheWindowsMetrics) {
+  QImage image = Canvas(10, 10);
+  QPainterDc dc(image);
+  // Arial is Liberation Sans: 2048 units, win ascent 1854, win descent 434.
+  dc.SelectObject(dc.CreateFontIndirect(Font("Arial", -100)));
+  kv::TextMetrics em = dc.GetTextMetrics();
+  EXPECT_EQ(em.tmAscent, 91);
+  EXPECT_EQ(em.tmDescent, 21);
+  EXPECT_EQ(em.tmHeight, 112);
+  EXPECT_EQ(em.tmInternalLeading, 12);
+  dc.SelectObject(dc.CreateFontIndirect(Font("Arial", 100)));  // a cell of 100: em 90
+  kv::TextMetrics cell = dc.GetTextMetrics();
+  EXPECT_EQ(cell.tmAscent, 81);
+  EXPECT_EQ(cell.tmDescent, 19);
+  EXPECT_EQ(cell.tmHeight, 100);
+  EXPECT_EQ(dc.GetTextExtentPoint32("AV").cy, 100);
+  // No kerning: a pair measures as its parts.
+  EXPECT_EQ(dc.GetTextExtentPoint32("AV").cx, dc.GetTextExtentPoint32("A").cx + dc.GetTextExtentPoint32("V").cx);
+}
+
+TEST(QPainterDc, TheWidthOfAFontIsItsAverageCharacterWidth) {
+  QImage image = Canvas(10, 10);
+  QPainterDc dc(image);
+  dc.SelectObject(dc.CreateFontIndirect(Font("Arial", -40)));
+  const int32_t natural = dc.GetTextMetrics().tmAveCharWidth;
+  EXPECT_EQ(natural, 24);  // xAvgCharWidth 1208 at em 40
+  const int32_t naturalExtent = dc.GetTextExtentPoint32("nnnnnnnnnn").cx;
+  kv::LogFont wide = Font("Arial", -40);
+  wide.lfWidth = 48;
+  dc.SelectObject(dc.CreateFontIndirect(wide));
+  EXPECT_EQ(dc.GetTextMetrics().tmAveCharWidth, 48);
+  const int32_t wideExtent = dc.GetTextExtentPoint32("nnnnnnnnnn").cx;
+  EXPECT_NEAR(wideExtent, 2 * naturalExtent, naturalExtent / 10);
+}
+
+TEST(QPainterDc, ATurnedTextRunsAlongItsEscapement) {
+  QImage flat = Canvas(200, 120);
+  QImage turned = Canvas(200, 120);
+  for (QImage* image : {&flat, &turned}) {
+    QPainterDc dc(*image);
+    kv::LogFont font = Font("Arial", -20);
+    font.lfEscapement = image == &turned ? 900 : 0;
+    dc.SelectObject(dc.CreateFontIndirect(font));
+    dc.SetBkMode(kv::kBkTransparent);
+    dc.SetTextAlign(kv::kTaLeft | kv::kTaBaseline);
+    dc.TextOut(60, 100, "HHHHHH");
+  }
+  const QRect along = InkBox(flat);
+  EXPECT_GT(along.width(), 3 * along.height());
+  EXPECT_GE(along.left(), 60);
+  EXPECT_LE(along.bottom(), 100);
+  const QRect up = InkBox(turned);
+  EXPECT_GT(up.height(), 3 * up.width());  // it runs up the page from the anchor
+  EXPECT_LE(up.bottom(), 100);
+  EXPECT_LE(up.right(), 60);  // the glyphs' tops face left
+  EXPECT_NEAR(up.height(), along.width(), 2);
+}
+
+TEST(QPainterDc, TextIsPlacedByTheAlignmentAndFillsItsCellWhenOpaque) {
+  QImage image = Canvas(200, 60);
+  {
+    QPainterDc dc(image);
+    dc.SelectObject(dc.CreateFontIndirect(Font("Arial", 20)));  // cell 20: ascent 16, descent 4
+    dc.SetBkColor(kv::RgbColor(255, 0, 0));
+    dc.SetTextAlign(kv::kTaRight | kv::kTaTop);
+    const int32_t width = dc.GetTextExtentPoint32("Hi").cx;
+    dc.TextOut(100, 10, "Hi");
+    EXPECT_EQ(InkBox(image), QRect(100 - width, 10, width, 20));
+  }
+}
+
+TEST(QPainterDc, UnderAMetricMappingTextStaysUpright) {
+  QImage image = Canvas(200, 200);
+  {
+    QPainterDc dc(image);
+    dc.SetMapMode(kv::kMmLoMetric);  // 96 dpi: 1 pixel is 0.265 mm, y upwards
+    dc.SetBkMode(kv::kBkTransparent);
+    dc.SelectObject(dc.CreateFontIndirect(Font("Arial", -200)));  // 20 mm: 76 pixels
+    dc.SetTextAlign(kv::kTaLeft | kv::kTaTop);
+    dc.TextOut(50, -50, "T");  // device (19, 19)
+  }
+  const QRect ink = InkBox(image);
+  EXPECT_GE(ink.top(), 19);  // hangs below its reference point
+  EXPECT_GE(ink.left(), 19);
+  // The bar of the T is at the top: the first inked row is wider than the last.
+  const std::string top = Row(image, ink.top(), ink.left(), ink.right() + 1);
+  const std::string bottom = Row(image, ink.bottom(), ink.left(), ink.right() + 1);
+  EXPECT_GT(std::count(top.begin(), top.end(), '#'), 3 * std::count(bottom.begin(), bottom.end(), '#'));
+}
+
+TEST(QPainterDc, DrawsOnAPrinterInTenthsOfAMillimetre) {
+  kvtest::TempDir folder;
+  const std::string file = folder.file("page.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(file));
+  {
+    QPainterDc dc(printer);
+    EXPECT_TRUE(dc.IsPrinting());
+    dc.SetMapMode(kv::kMmLoMetric);
+    dc.SetROP2(kv::kRop2Not);  // drawn as a copy on paper
+    dc.SelectObject(dc.CreatePen(kv::kPenDash, 0, 0));
+    dc.Rectangle(100, -100, 1000, -800);
+    dc.SelectObject(dc.CreateFontIndirect(Font("", -40)));
+    dc.TextOut(100, -900, "Page");
+    EXPECT_EQ(dc.LPtoDP({254, -254}), (kv::Point{printer.resolution(), printer.resolution()}));
+  }
+  EXPECT_GT(kvtest::ReadFileBytes(file).size(), 500u);
+}
+
+TEST(QPainterDc, DrawsThroughAPainterAlreadyActiveOnTheDevice) {
+  QImage image = Canvas(20, 5);
+  QPainter outer(&image);
+  outer.setPen(QPen(Qt::red, 3));
+  outer.translate(5, 0);
+  {
+    QPainterDc dc(outer);
+    dc.MoveTo(0, 2);
+    dc.LineTo(10, 2);
+  }
+  EXPECT_EQ(outer.pen().color(), QColor(Qt::red));
+  EXPECT_EQ(outer.pen().width(), 3);
+  EXPECT_EQ(outer.transform().dx(), 5);
+  outer.end();
+  EXPECT_EQ(Row(image, 2, 0, 12), "##########..");
+}
+
+TEST(QPainterDc, OtherImageFormatsAreDrawnByQt) {
+  QImage image(40, 3, QImage::Format_RGB16);
+  image.fill(Qt::white);
+  {
+    QPainterDc dc(image);
+    dc.MoveTo(0, 1);
+    dc.LineTo(30, 1);
+  }
+  EXPECT_EQ(image.pixel(15, 1), kBlack);
+  EXPECT_EQ(image.pixel(35, 1), kWhite);
+}
+
+}  // namespace
