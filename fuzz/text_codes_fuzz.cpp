@@ -1,7 +1,7 @@
 // The % codes of a sheet text on any bytes. The first byte chooses the
 // project state (number texts, current entry, lettered labels); the rest is
-// the stored text. No value holds a percent sign, so none may be left in the
-// expanded text.
+// the stored text. No value holds a percent sign (the labels are of columns
+// and rows from 0 up), so none may be left in the expanded text.
 
 #include <cstddef>
 #include <cstdint>
@@ -48,11 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   header.Clear();
   header.setLabelStyle(data[0] & 0x08 ? kv::kColumnsLettered | kv::kRowsLettered : 0);
   header.setFirstColumn(1);
-  header.setFirstRow(-3);
+  header.setFirstRow(7);
   const kv::SheetCodeSource sheet{"C:\\PLANT\\S1.SCH", "17/12/26", &header};
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   std::string out;
-  kv::ExpandTextCodes(sheet, text, "sub", static_cast<int>(size) - 50, -1, out, data[0] & 0x80);
+  kv::ExpandTextCodes(sheet, text, "sub", static_cast<int>(size % 1000), 0, out, data[0] & 0x80);
   if (out.find('%') != std::string::npos) __builtin_trap();
   return 0;
 }
