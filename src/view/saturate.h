@@ -1,0 +1,16 @@
+#pragma once
+// Screen arithmetic is done in 64 bits and brought back into int32 at the
+// edges, so that extreme stored values cannot wrap around.
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace kv {
+
+inline int32_t SaturateInt32(int64_t v) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace kv
