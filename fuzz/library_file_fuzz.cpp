@@ -10,16 +10,16 @@
 
 #include "data/config_block.h"
 #include "data/element_validation.h"
-#include "data/error_box.h"
 #include "data/library_records.h"
 #include "data/library_store.h"
 #include "data/name_index.h"
 #include "data/symbol_lookup.h"
 #include "data/symbol_records.h"
+#include "platform/core/error_box.h"
 
 namespace {
 
-kv::PromptAnswer Silent(int, std::string_view) { return kv::PromptAnswer::Ok; }
+kv::PromptAnswer Silent(uint32_t) { return kv::PromptAnswer::Ok; }
 
 // Walks a symbol's graphics run as the drawers do: record by record while
 // each one is whole.

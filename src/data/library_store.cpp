@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "data/config_block.h"
-#include "data/error_box.h"
 #include "data/file_banner.h"
+#include "platform/core/error_box.h"
 #include "platform/core/folder_listing.h"
 #include "platform/core/full_path.h"
 #include "platform/core/linux_path.h"
+#include "platform/core/resource_ids.h"
 #include "platform/core/strings.h"
 #include "platform/core/trace.h"
 
@@ -27,9 +28,6 @@ namespace {
 OldLibraryConverter g_oldLibraryConverter = nullptr;
 
 constexpr const char* kLibraryExtension = ".lib";
-constexpr const char* kUnableToLoadLibraries = "Unable to load some libraries";
-constexpr const char* kInvalidFormat = "Invalid Format";
-constexpr const char* kOutOfMemory = "Out Of Memory";
 
 // The six pointers in block order.
 uint8_t** SelectionPointer(int block) {
@@ -68,9 +66,9 @@ std::string CutLibraryName(const std::string& name) {
   return cut;
 }
 
-int FailLoad(int slot, int messageId, const char* text) {
+int FailLoad(int slot, uint32_t messageId) {
   g_librarySlots[static_cast<size_t>(slot)].Clear();
-  ErrorBox(messageId, text);
+  ErrorBox(messageId);
   return 0;
 }
 
@@ -130,7 +128,7 @@ int LoadLibraryFile(const std::string& path, int slot) {
   if (!ValidSlot(slot)) return 0;
   g_librarySlots[static_cast<size_t>(slot)].Clear();
   auto file = OpenModelFile(path);
-  if (!file) return FailLoad(slot, kMsgUnableToLoadLibraries, kUnableToLoadLibraries);
+  if (!file) return FailLoad(slot, IDS_LIBRARY_LOAD_FAILED);
   return LoadLibraryFrom(*file, slot);
 }
 
@@ -141,17 +139,17 @@ int LoadLibraryFrom(ByteSource& file, int slot) {
 
   int version = CheckStreamHeader(file, kKindLibrary);
   if (version == kVersionOld) {
-    if (g_oldLibraryConverter == nullptr) return FailLoad(slot, kMsgInvalidFormat, kInvalidFormat);
+    if (g_oldLibraryConverter == nullptr) return FailLoad(slot, IDS_INVALID_FORMAT);
     int converted = g_oldLibraryConverter(file, slot);
     if (!converted) target.Clear();
     return converted;
   }
   if (version == kVersionUnknown || version == kVersionOlder || version == kVersionOldest)
-    return FailLoad(slot, kMsgInvalidFormat, kInvalidFormat);
+    return FailLoad(slot, IDS_INVALID_FORMAT);
 
   // A file that ends inside the six sizes holds no library.
   std::array<int32_t, kLibraryBlockCount> sizes{};
-  if (file.Remaining() < sizeof sizes) return FailLoad(slot, kMsgInvalidFormat, kInvalidFormat);
+  if (file.Remaining() < sizeof sizes) return FailLoad(slot, IDS_INVALID_FORMAT);
   for (int32_t& size : sizes) size = file.ReadI32();
 
   for (int b = 0; b < kLibraryBlockCount; ++b) {
@@ -169,13 +167,13 @@ int LoadLibraryFrom(ByteSource& file, int slot) {
 LibraryBlockRead ReadLibraryBlock(int32_t size, ByteSource& file) {
   LibraryBlockRead block;
   if (size < 0) {
-    ErrorBox(kMsgOutOfMemory, kOutOfMemory);
+    ErrorBox(IDS_OUT_OF_MEMORY);
     return block;
   }
   const uint32_t bytes = static_cast<uint32_t>(std::min<uint64_t>(static_cast<uint64_t>(size), file.Remaining()));
   block.handle = AllocGlobalMem(std::max<uint32_t>(bytes, 1));
   if (!block.handle) {
-    ErrorBox(kMsgOutOfMemory, kOutOfMemory);
+    ErrorBox(IDS_OUT_OF_MEMORY);
     return block;
   }
   uint8_t* data = block.handle->Lock();

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "data/config_block.h"
-#include "data/error_box.h"
 #include "data/library_records.h"
 #include "data/name_index.h"
+#include "platform/core/error_box.h"
+#include "platform/core/resource_ids.h"
+#include "resources/program_resources.h"
 #include "support/file_snapshot.h"
 #include "support/library_fixture.h"
 #include "support/recording_prompter.h"
@@ -26,9 +28,14 @@ LibraryImage Symbols(std::initializer_list<const char*> names) {
   return image;
 }
 
+// The messages are the program's own texts.
 class LibraryStoreTest : public ::testing::Test {
  protected:
-  void TearDown() override { kv::SetErrorBox(nullptr); }
+  void SetUp() override { kv::UseProgramResources(); }
+  void TearDown() override {
+    kv::SetErrorBox(nullptr);
+    kv::SetResourceSource(nullptr);
+  }
 
   void Write(const std::string& name, const kvtest::ByteWriter& image) { dir.write(name, image); }
 
@@ -300,8 +307,8 @@ TEST_F(LibraryStoreTest, HandsAnOldLibraryToTheConverter) {
   EXPECT_TRUE(kv::g_librarySlots[1].Empty());
 }
 
-int g_errorBoxId = 0;
-kv::PromptAnswer RecordErrorBox(int stringId, std::string_view) {
+uint32_t g_errorBoxId = 0;
+kv::PromptAnswer RecordErrorBox(uint32_t stringId) {
   g_errorBoxId = stringId;
   return kv::PromptAnswer::Ok;
 }
@@ -310,7 +317,7 @@ TEST_F(LibraryStoreTest, ReportsThroughTheApplicationsErrorBox) {
   Write("a.lib", kvtest::ByteWriter().banner(kvtest::kLibraryOlderSignature).zeros(24));
   kv::SetErrorBox(RecordErrorBox);
   EXPECT_EQ(kv::LoadLibraries(), 0);
-  EXPECT_EQ(g_errorBoxId, kv::kMsgInvalidFormat);
+  EXPECT_EQ(g_errorBoxId, kv::IDS_INVALID_FORMAT);
   EXPECT_TRUE(prompter.texts.empty());
 }
 
