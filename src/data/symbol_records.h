@@ -111,10 +111,9 @@ class SymbolInstance : public ElementView {
   std::string_view ReferenceRow(SymbolReference r) const;
 };
 
-// Symbol types; only a module changes how a symbol is drawn. Their names are
-// the string resources kSymbolTypeNameFirstId + type.
+// Symbol types 0 to 13 (named by the string resources IDS_SYMBOL_TYPE_FIRST
+// + type); only a module changes how a symbol is drawn.
 constexpr int8_t kSymbolTypeModule = 10;
-constexpr int kSymbolTypeNameFirstId = 33100;
 
 constexpr size_t kSymbolDefinitionBytes = 496;
 
