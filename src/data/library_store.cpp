@@ -87,8 +87,10 @@ void LibrarySlot::Clear() {
 std::span<uint8_t> SelectedBlock(LibraryBlock block) {
   uint8_t* data = *SelectionPointer(block);
   if (data == nullptr || !ValidSlot(g_currentLibrary)) return {};
-  int32_t used = g_librarySlots[static_cast<size_t>(g_currentLibrary)].used[block];
-  return {data, static_cast<size_t>(std::max(used, 0))};
+  const LibrarySlot& slot = g_librarySlots[static_cast<size_t>(g_currentLibrary)];
+  // A used size set by the converter is held within its block too.
+  int64_t used = std::clamp<int64_t>(slot.used[block], 0, slot.blocks[block]->size());
+  return {data, static_cast<size_t>(used)};
 }
 
 int LoadedLibraryCount() { return std::clamp<int32_t>(g_config.libraryCount(), 0, kMaxLibraries); }
@@ -126,7 +128,6 @@ int LoadLibraries() {
 
 int LoadLibraryFile(const std::string& path, int slot) {
   if (!ValidSlot(slot)) return 0;
-  g_librarySlots[static_cast<size_t>(slot)].Clear();
   auto file = OpenModelFile(path);
   if (!file) return FailLoad(slot, IDS_LIBRARY_LOAD_FAILED);
   return LoadLibraryFrom(*file, slot);

@@ -285,6 +285,7 @@ int ConvertOneBlockLibrary(kv::ByteSource& file, int slot) {
   g_convertedFrom = file.Position();
   kv::LibrarySlot& target = kv::g_librarySlots[static_cast<size_t>(slot)];
   for (auto& handle : target.blocks) handle = kv::ReadLibraryBlock(0, file).handle;
+  target.used[kv::kLibStringsBlock] = 1000;  // more than its block holds
   return 1;
 }
 
@@ -299,6 +300,7 @@ TEST_F(LibraryStoreTest, HandsAnOldLibraryToTheConverter) {
   EXPECT_EQ(g_convertedSlot, 1);
   EXPECT_EQ(g_convertedFrom, 50u);
   EXPECT_EQ(kv::SelectLibrary(1), 1);
+  EXPECT_EQ(kv::SelectedBlock(kv::kLibStringsBlock).size(), 1u);
   EXPECT_TRUE(prompter.texts.empty());
 
   kv::SetOldLibraryConverter(RefuseLibrary);
