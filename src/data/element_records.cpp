@@ -1,13 +1,10 @@
 #include "data/element_records.h"
 
+#include "data/symbol_records.h"
+
 namespace kv {
 
 namespace {
-// A symbol instance keeps the X halves of its eleven slot boxes from byte 764
-// of its payload, 20 bytes apart.
-constexpr size_t kSymbolSlotBoxesX = 764;
-constexpr size_t kSymbolSlots = 11;
-
 constexpr size_t kWireNumberRowBoxesX = 964;
 constexpr size_t kWireNumberRowBoxesY = 1204;
 }  // namespace
@@ -53,10 +50,8 @@ ElementSegment WallElement::Edge(size_t k) const {
 void MarkTextBoxesStale(std::span<uint8_t> record) {
   switch (ElementHeader(record).Kind()) {
     case kElementSymbol: {
-      RecordBytes bytes(record);
-      for (size_t s = 0; s < kSymbolSlots; ++s)
-        bytes.Put<int32_t>(kElementHeaderBytes + kSymbolSlotBoxesX + kTextBoxHalfBytes * s,
-                           kStaleTextBoxMark);
+      SymbolInstance instance(record);
+      for (size_t s = 0; s < kSymbolTextSlots; ++s) instance.SlotBox(s).MarkStale();
       break;
     }
     case kElementCable:

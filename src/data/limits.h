@@ -29,4 +29,14 @@ constexpr int kExtraColorCount = 16;
 // Project tables.
 constexpr int kProjectVariableCount = 64;
 
+// Symbol libraries: kMaxLibraries slots of six blocks each. A library's file
+// name is kept to its first 31 characters.
+constexpr int kLibraryBlockCount = 6;
+constexpr size_t kLibraryFileNameChars = 31;
+
+// Placed symbols: eleven text slots; the own instance of a placed symbol has
+// room for 16,384 bytes of texts.
+constexpr size_t kSymbolTextSlots = 11;
+constexpr size_t kSymbolOwnTextBytes = 16384;
+
 }  // namespace kv

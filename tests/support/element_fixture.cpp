@@ -203,7 +203,11 @@ Record MetafileRecord(const MetafileFields& f, const ElementStyle& style) {
 
 Record SymbolRecord(const SymbolFields& f, const ElementStyle& style) {
   ByteWriter w;
-  w.i32(f.x).i32(f.y).i16(0).i16(1000).zeros(1276 - 12);
+  w.i32(f.x).i32(f.y).i16(f.angle).i16(f.scale).u8(0).u8(0).u8(f.flags).u8(f.librarySlot);
+  w.zeros(1232 - 16).i32(f.definitionOffset).zeros(4);
+  w.i16(f.referenceS.sheet).i16(f.referenceD.sheet);
+  w.fixed(f.referenceS.column, 6).u16(f.referenceS.group).fixed(f.referenceD.column, 6).u16(f.referenceD.group);
+  w.fixed(f.referenceS.row, 8).fixed(f.referenceD.row, 8);
   ExpectFixed(w, 1276);
   for (const auto& s : f.slotTexts) PutText(w, s);
   PutText(w, f.name);

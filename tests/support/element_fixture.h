@@ -125,12 +125,26 @@ struct MetafileFields {
   int32_t left = 0, top = 0, right = 0, bottom = 0;
   std::vector<uint8_t> picture{};
 };
-// A symbol instance with position, name and slot texts; its other fields zero.
+// One cross reference of a symbol instance.
+struct SymbolReferenceFields {
+  int16_t sheet = 0;
+  uint16_t group = 0;
+  std::string column{};  // at most 6 bytes are stored
+  std::string row{};     // at most 8 bytes are stored
+};
+// A symbol instance with position, placement, link, references, name and
+// slot texts; its fonts, text positions and boxes zero.
 struct SymbolFields {
   int32_t x = 0, y = 0;
   std::array<std::string, 11> slotTexts{};
   std::string name{};
   std::string symbolText{};
+  int16_t angle = 0;
+  int16_t scale = 1000;
+  uint8_t flags = 0;  // bit 0 mirror x, bit 1 mirror y
+  uint8_t librarySlot = 0;
+  int32_t definitionOffset = 0;
+  SymbolReferenceFields referenceS{}, referenceD{};
 };
 
 Record LineRecord(const LineFields& f, const ElementStyle& style = {});

@@ -1,0 +1,41 @@
+#include "data/symbol_lookup.h"
+
+#include "data/library_store.h"
+
+namespace kv {
+
+int32_t FindInLibraries(std::string_view name, int32_t& libraryIndex) {
+  const int count = LoadedLibraryCount();
+  if (count == 0) return -1;
+  const bool oneLibrary = libraryIndex >= 0 && libraryIndex < count;
+  const int first = oneLibrary ? libraryIndex : 0;
+  const int end = oneLibrary ? libraryIndex + 1 : count;
+  for (int slot = first; slot < end; ++slot) {
+    if (!SelectLibrary(slot)) continue;
+    int32_t offset = g_librarySlots[static_cast<size_t>(slot)].names.Find(name);
+    if (offset >= 0) {
+      libraryIndex = slot;
+      return offset;
+    }
+  }
+  return -1;
+}
+
+int RelinkSymbol(SymbolInstance& instance, std::string_view name) {
+  if (name.empty()) return 0;
+  int32_t slot = -1;
+  int32_t offset = FindInLibraries(name, slot);
+  if (offset < 0) return 0;
+  instance.SetDefinitionOffset(offset);
+  instance.SetLibrarySlot(static_cast<uint8_t>(slot));
+  return 1;
+}
+
+void SymbolLink::Attach(std::span<uint8_t> record) {
+  instance_ = SymbolInstance(record);
+  name_ = std::string(instance_.Name());
+}
+
+int SymbolLink::Relink() { return RelinkSymbol(instance_, name_); }
+
+}  // namespace kv
