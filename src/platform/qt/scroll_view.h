@@ -25,7 +25,6 @@
 #include <QRegion>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "platform/core/command_target.h"
