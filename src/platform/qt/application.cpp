@@ -16,9 +16,6 @@ namespace {
 
 Application* g_application = nullptr;
 
-// The recent-file commands that the menus can show.
-constexpr uint32_t kRecentFileCommands = 16;
-
 }  // namespace
 
 Application* Application::Instance() { return g_application; }
@@ -29,9 +26,10 @@ Application::Application(QString organization, QString name)
       recentFiles_(std::make_unique<RecentFileList>()) {
   g_application = this;
   SetRecentFileHook([this](std::string_view path) { AddToRecentFileList(path); });
-  HandleCommandRange(ID_FILE_RECENT_FIRST, ID_FILE_RECENT_FIRST + kRecentFileCommands - 1,
+  constexpr uint32_t kLastRecent = ID_FILE_RECENT_FIRST + static_cast<uint32_t>(kMaxRecentFiles) - 1;
+  HandleCommandRange(ID_FILE_RECENT_FIRST, kLastRecent,
                      [this](uint32_t id) { OpenRecentFile(id - ID_FILE_RECENT_FIRST); });
-  HandleUpdateRange(ID_FILE_RECENT_FIRST, ID_FILE_RECENT_FIRST + kRecentFileCommands - 1, [this](CommandUi& ui) {
+  HandleUpdateRange(ID_FILE_RECENT_FIRST, kLastRecent, [this](CommandUi& ui) {
     ui.Enable(ui.id() - ID_FILE_RECENT_FIRST < recentFiles_->Entries().size());
   });
   HandleCommand(ID_APP_EXIT, [this] {
@@ -127,7 +125,7 @@ void Application::WriteProfileString(std::string_view section, std::string_view 
 }
 
 void Application::LoadStdProfileSettings(size_t recentFiles) {
-  recentFiles_ = std::make_unique<RecentFileList>(std::min<size_t>(recentFiles, kRecentFileCommands));
+  recentFiles_ = std::make_unique<RecentFileList>(std::min<size_t>(recentFiles, kMaxRecentFiles));
   recentFiles_->ReadList(GetProfile());
 }
 

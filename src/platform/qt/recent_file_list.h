@@ -11,6 +11,10 @@ namespace kv {
 
 class Profile;
 
+// Commands ID_FILE_RECENT_FIRST to ID_FILE_RECENT_FIRST + kMaxRecentFiles - 1
+// open the entries; no list is longer.
+inline constexpr size_t kMaxRecentFiles = 16;
+
 class RecentFileList {
  public:
   static constexpr size_t kDefaultSize = 4;

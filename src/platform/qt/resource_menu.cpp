@@ -5,6 +5,7 @@
 
 #include "platform/core/command_ids.h"
 #include "platform/qt/cp1252_text.h"
+#include "platform/qt/recent_file_list.h"
 
 namespace kv {
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr char kCommandProperty[] = "kvCommand";
 constexpr char kRecentEntryProperty[] = "kvRecentEntry";
-constexpr uint32_t kMaxRecentItems = 16;
 
 QString ItemText(const MenuItem& item) { return Cp1252ToQString(item.text ? item.text : ""); }
 
@@ -34,7 +34,7 @@ size_t AddItems(QMenu& menu, std::span<const MenuItem> items, size_t first, uint
   size_t i = first;
   while (i < items.size() && items[i].depth >= depth) {
     const MenuItem& item = items[i];
-    if (item.depth > depth) {  // a stray deeper item: skipped with its kind
+    if (item.depth > depth) {  // deeper without a pop-up before it (FindMenu refuses such menus)
       ++i;
       continue;
     }
@@ -67,7 +67,7 @@ void ExpandRecentFiles(QMenu& menu, const MenuCallbacks& callbacks) {
   if (!placeholder) return;
   const std::vector<std::string> files = callbacks.recentFiles ? callbacks.recentFiles() : std::vector<std::string>{};
   placeholder->setVisible(files.empty());
-  for (size_t i = 0; i < files.size() && i < kMaxRecentItems; ++i) {
+  for (size_t i = 0; i < files.size() && i < kMaxRecentFiles; ++i) {
     auto* entry = new QAction(RecentFileItemText(i, files[i]), &menu);
     BindCommand(*entry, ID_FILE_RECENT_FIRST + static_cast<uint32_t>(i), callbacks);
     entry->setProperty(kRecentEntryProperty, true);
