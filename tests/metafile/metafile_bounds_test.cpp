@@ -132,8 +132,10 @@ TEST(MetafileBounds, ShapesFarOutsideAreCutNearTheClipAndKeepTheirDirection) {
   ASSERT_FALSE(dc->calls().empty());
   for (const kv::DcCall& call : dc->calls()) {
     if (!kv::IsDrawingOp(call.op)) continue;
-    for (const int32_t v : call.args) EXPECT_LE(std::abs(v), 1 << 24) << kv::FormatDcCall(call);
+    // The clip (the target) widened by a margin of 1024 pixels and the pen.
+    for (const int32_t v : call.args) EXPECT_LE(std::abs(v), 1200) << kv::FormatDcCall(call);
   }
+  EXPECT_EQ(dc->CallsOf(DcOp::kRectangle).size(), 1u);  // a rectangle keeps its edges inside
   const std::vector<kv::DcCall> lines = dc->CallsOf(DcOp::kPolyline);
   ASSERT_EQ(lines.size(), 1u);
   const std::vector<int32_t>& xy = lines[0].args;
@@ -210,6 +212,26 @@ TEST(MetafileBounds, AWindowsMetafileStopsAtAMalformedRecordAndAFullObjectTable)
   RecordingDc cut;
   ASSERT_TRUE(kv::PlayEnhMetaFile(cut, data, kTarget));
   EXPECT_EQ(cut.DescribeDrawing().size(), 2u);
+}
+
+TEST(MetafileBounds, APenIsNeverWiderThanTheTarget) {
+  const auto dc = Played(EmfWriter().createPen(1, 0, 100000000, 0xFF).selectObject(1).lineTo(100, 100).bytes());
+  const std::vector<kv::DcCall> pens = dc->CallsOf(DcOp::kCreatePen);
+  ASSERT_EQ(pens.size(), 1u);
+  EXPECT_EQ(pens[0].args[1], 102);
+}
+
+TEST(MetafileBounds, ThePlaybackEndsWhenItsDrawingBudgetIsSpent) {
+  // Each rectangle covers the whole clip; the budget is some 256 of them.
+  EmfWriter w;
+  for (int i = 0; i < 400; ++i) w.rectangle(-10, -10, 1100, 1100);
+  w.lineTo(100, 100);
+  RecordingDc dc(kv::DeviceCaps{2000, 2000, 96, 96, false});
+  ASSERT_TRUE(kv::PlayEnhMetaFile(dc, w.bytes(), {0, 0, 2000, 2000}));
+  const size_t drawn = dc.CallsOf(DcOp::kRectangle).size();
+  EXPECT_GE(drawn, 250u);
+  EXPECT_LE(drawn, 256u);
+  EXPECT_TRUE(dc.CallsOf(DcOp::kPolyline).empty());
 }
 
 }  // namespace

@@ -377,7 +377,8 @@ void PlayEmfRecords(Playback& playback, const MetafileBytes& data, const EmfHead
   playback.SetObjectTableSize(header.handles);
   const uint64_t end = header.bytes >= header.headerBytes ? std::min<uint64_t>(header.bytes, data.size()) : data.size();
   uint64_t offset = header.headerBytes;
-  for (uint32_t played = 0; played < kMaxMetafileRecords && offset + kEmfRecordHeaderBytes <= end; ++played) {
+  for (uint32_t played = 0; played < kMaxMetafileRecords && offset + kEmfRecordHeaderBytes <= end && !playback.Exhausted();
+       ++played) {
     const uint32_t type = data.U32(offset);
     const uint32_t size = data.U32(offset + 4);
     if (size < kEmfRecordHeaderBytes || size > end - offset || type == kEmrEof) break;

@@ -8,8 +8,8 @@
 namespace kv {
 
 // Plays the records after the header until EMR_EOF, the stated size, the
-// end of the data, a record whose size is below 8 or beyond the data, or
-// kMaxMetafileRecords. Records of unknown type, and known records too short
+// end of the data, a record whose size is below 8 or beyond the data,
+// kMaxMetafileRecords or the end of the drawing budget. Records of unknown type, and known records too short
 // for their fields, are skipped.
 void PlayEmfRecords(Playback& playback, const MetafileBytes& data, const EmfHeader& header);
 

@@ -27,6 +27,16 @@ constexpr int32_t kMaxEllipseSegments = 4096;
 constexpr size_t kMaxClipRects = 4096;
 // Characters of one text record.
 constexpr size_t kMaxTextChars = 4096;
+// The drawing work one picture may ask of the device, counted in pixels:
+// each shape its box within the clip, and besides each point of a line or
+// polygon and each character of a text what its handling costs. The budget
+// is kPaintedClipAreas times the clip (at least kBudgetAreaFloor pixels);
+// the playback ends where it is spent, so that a picture's drawing time
+// stays bounded whatever its records ask.
+constexpr double kPaintedClipAreas = 256;
+constexpr double kBudgetAreaFloor = 1 << 20;
+constexpr double kWorkPerPoint = 32;
+constexpr double kWorkPerCharacter = 1024;
 // Device sizes: pen widths and font heights in pixels.
 constexpr int32_t kMaxPenPixels = 1 << 14;
 constexpr int32_t kMaxFontPixels = 1 << 14;

@@ -21,9 +21,10 @@ Affine MappingOf(const Dc& dc) {
   return Affine::Scale(sx, sy, m.viewportOrg().x - m.windowOrg().x * sx, m.viewportOrg().y - m.windowOrg().y * sy);
 }
 
-// Maps the frame corners frameA, frameB onto the target's corners; false
-// when either is empty. `base` becomes the Dc's clip within the target.
-bool FitFrame(const Dc& dc, const Rect& target, PointD frameA, PointD frameB, Affine* frameToDevice,
+// Maps the frame corners frameA, frameB onto the target's corners and bounds
+// the pens by the target; false when either is empty. `base` becomes the
+// Dc's clip within the target.
+bool FitFrame(const Dc& dc, const Rect& target, PointD frameA, PointD frameB, PlaybackFrame* frame,
               ClipRegion* base) {
   const Affine toDevice = MappingOf(dc);
   const PointD a = toDevice.Apply({static_cast<double>(target.left), static_cast<double>(target.top)});
@@ -33,7 +34,8 @@ bool FitFrame(const Dc& dc, const Rect& target, PointD frameA, PointD frameB, Af
   const Point pa = DevicePoint(a), pb = DevicePoint(b);
   if (pa.x == pb.x || pa.y == pb.y) return false;
   const double sx = (b.x - a.x) / frameWidth, sy = (b.y - a.y) / frameHeight;
-  *frameToDevice = Affine::Scale(sx, sy, a.x - frameA.x * sx, a.y - frameA.y * sy);
+  frame->frameToDevice = Affine::Scale(sx, sy, a.x - frameA.x * sx, a.y - frameA.y * sy);
+  frame->maxPenPixels = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) + 2;
   *base = dc.clip();
   base->Intersect(Rect{std::min(pa.x, pb.x), std::min(pa.y, pb.y), std::max(pa.x, pb.x) + 1, std::max(pa.y, pb.y) + 1});
   return true;
@@ -47,7 +49,7 @@ void PlayEmf(Dc& dc, const MetafileBytes& data, const EmfHeader& header, const R
   const PointD a{header.frame.left * frame.pixelsPerMmX / 100, header.frame.top * frame.pixelsPerMmY / 100};
   const PointD b{header.frame.right * frame.pixelsPerMmX / 100, header.frame.bottom * frame.pixelsPerMmY / 100};
   ClipRegion base;
-  if (!FitFrame(dc, target, a, b, &frame.frameToDevice, &base)) return;
+  if (!FitFrame(dc, target, a, b, &frame, &base)) return;
   Playback playback(dc, frame, base);
   PlayEmfRecords(playback, data, header);
 }
@@ -60,7 +62,7 @@ void PlayWmf(Dc& dc, const MetafileBytes& data, const WmfPicture& picture, const
   frame.frameExt = picture.frameExt;
   const PointD b{picture.frameOrg.x + picture.frameExt.x, picture.frameOrg.y + picture.frameExt.y};
   ClipRegion base;
-  if (!FitFrame(dc, target, picture.frameOrg, b, &frame.frameToDevice, &base)) return;
+  if (!FitFrame(dc, target, picture.frameOrg, b, &frame, &base)) return;
   Playback playback(dc, frame, base);
   PlayWmfRecords(playback, data, picture);
 }

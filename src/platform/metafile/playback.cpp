@@ -23,6 +23,10 @@ double UnitsPerMm(int32_t mode) {
   }
 }
 
+// How far beyond the clip shapes reach the device uncut: lines starting
+// within it keep their dash pattern exactly.
+constexpr double kGuardMargin = 1024;
+
 bool UsableExtent(PointD e) { return e.x != 0 && e.y != 0 && std::isfinite(e.x) && std::isfinite(e.y); }
 
 // Stock objects as the metafile sees them.
@@ -39,6 +43,8 @@ Playback::Playback(Dc& dc, const PlaybackFrame& frame, const ClipRegion& base)
   dc_.SetMapMode(kMmText);
   dc_.SetWindowOrg(0, 0);
   dc_.SetViewportOrg(0, 0);
+  const Rect bounds = base_.Bounds();
+  workLeft_ = kPaintedClipAreas * std::max(kBudgetAreaFloor, static_cast<double>(bounds.Width()) * bounds.Height());
   if (frame_.windowFrame) {
     state_.page.windowOrg = frame_.frameOrg;
     state_.page.windowExt = frame_.frameExt;
@@ -346,7 +352,7 @@ void Playback::OffsetClipRegion(PointD by) {
 
 BoxD Playback::GuardBox() const {
   const Rect bounds = effectiveClip_.Bounds();
-  const double margin = DevicePenWidth(state_.pen) + 16.0;
+  const double margin = DevicePenWidth(state_.pen) + kGuardMargin;
   return {bounds.left - margin, bounds.top - margin, bounds.right + margin, bounds.bottom + margin};
 }
 
@@ -354,7 +360,18 @@ int32_t Playback::DevicePenWidth(const MetaPen& pen) const {
   if (pen.style == kPenNull || pen.cosmetic) return 0;
   const double width = pen.width * total_.ScaleX();
   if (!(width >= 1.5)) return 0;  // one pixel (also when not a number)
-  return static_cast<int32_t>(std::min(std::round(width), double{kMaxPenPixels}));
+  return static_cast<int32_t>(std::min({std::round(width), double{kMaxPenPixels}, std::round(frame_.maxPenPixels)}));
+}
+
+bool Playback::Afford(const Rect& bounds, double work) {
+  const Rect inside = bounds.Normalized().Intersected(effectiveClip_.Bounds());
+  const double area = inside.IsEmpty() ? 1.0 : static_cast<double>(inside.Width() + 1) * (inside.Height() + 1);
+  if (area + work > workLeft_) {
+    workLeft_ = 0;
+    return false;
+  }
+  workLeft_ -= area + work;
+  return true;
 }
 
 bool Playback::Reselect(GdiObject object, bool made, GdiObject& slot) {
@@ -407,6 +424,12 @@ void Playback::RealizeFont() {
   } else {
     realizedFont_.reset();
   }
+}
+
+int32_t Playback::RealizedFontHeight() const {
+  constexpr int32_t kStockCell = 16;
+  if (!realizedFont_ || realizedFont_->first || realizedFont_->second.lfHeight == 0) return kStockCell;
+  return realizedFont_->second.lfHeight;
 }
 
 bool Playback::Prepare(bool pen, bool brush, bool font) {

@@ -106,6 +106,9 @@ struct PlaybackFrame {
   // Reference-device pixels per millimetre, for the fixed metric mapping modes.
   double pixelsPerMmX = 96 / 25.4;
   double pixelsPerMmY = 96 / 25.4;
+  // Pens are never drawn wider than the target (and kMaxPenPixels): a
+  // wider one paints nothing more of the picture, only costs more.
+  double maxPenPixels = 1;
   // WMF: the frame window; the page mapping then maps the current window onto it.
   bool windowFrame = false;
   PointD frameOrg;
@@ -121,6 +124,9 @@ class Playback {
   ~Playback();
   Playback(const Playback&) = delete;
   Playback& operator=(const Playback&) = delete;
+
+  // Whether the picture's drawing budget is spent: nothing more is drawn.
+  bool Exhausted() const { return workLeft_ <= 0; }
 
   // ---- Object table (index 0 upward; EMF keeps 0 for itself).
   void SetObjectTableSize(uint32_t entries);
@@ -266,11 +272,16 @@ class Playback {
   void RealizePen(const MetaPen& pen);
   void RealizeBrush(const MetaBrush& brush);
   void RealizeFont();
+  // The cell height in pixels of the font the Dc has (16 for the stock one).
+  int32_t RealizedFontHeight() const;
   // Selects what the Dc is to draw with and deletes the object made for
   // that slot before; `made` when the playback made this one. False, with
   // nothing changed, for no object (a failed creation).
   bool Reselect(GdiObject object, bool made, GdiObject& slot);
   int32_t DevicePenWidth(const MetaPen& pen) const;
+  // Whether a shape covering `bounds` (device pixels) may still be drawn:
+  // its part within the clip and `work` are taken from the picture's budget.
+  bool Afford(const Rect& bounds, double work = 0);
   BoxD GuardBox() const;
 
   // Shapes: figures go to the open path, or are drawn.
@@ -290,8 +301,15 @@ class Playback {
   void FlattenBeziersFrom(PointD start, std::span<const PointD> points, std::vector<PointD>& out) const;
   Figure EllipseFigure(PointD a, PointD b) const;
   Figure RoundRectFigure(PointD a, PointD b, PointD corner) const;
+  // Within +-kMaxDeviceCoordinate (points further away are not drawn).
   bool FitsDevice(const std::vector<PointD>& points) const;
-  bool AxisAlignedBox(PointD a, PointD b, Rect* box) const;
+  // Within the guard box: the clip widened by the pen and a margin. Shapes
+  // reaching beyond it are cut there, so that the device's work follows
+  // the clip and not the shape.
+  bool InsideGuard(const std::vector<PointD>& points) const;
+  // The device box of a shape whose mapping keeps the axes: inside the guard
+  // box, or else (`clampToGuard`, rectangles) with its edges moved onto it.
+  bool AxisAlignedBox(PointD a, PointD b, bool clampToGuard, Rect* box) const;
 
   Dc& dc_;
   PlaybackFrame frame_;
@@ -305,6 +323,7 @@ class Playback {
   Affine total_;
   ClipRegion effectiveClip_;
   bool clipDirty_ = true;
+  double workLeft_ = 0;  // the drawing work the picture may still ask (metafile_limits.h)
 
   // What the Dc has selected for the playback.
   std::optional<PenKey> realizedPen_;

@@ -50,10 +50,18 @@ void Playback::TextOut(PointD reference, std::string_view text, uint32_t options
   if (InPath() || (options & kEtoGlyphIndex) != 0) return;  // glyph numbers name no characters
   if (text.size() > kMaxTextChars) text = text.substr(0, kMaxTextChars);
   if (!Prepare(false, false, true)) return;
+  // A text covers at most a square around its reference point as long as the run of its cells.
+  const PointD around = ToDevice((state_.textAlign & kTaUpdateCp) != 0 ? state_.position : reference);
+  const double reach = (static_cast<double>(text.size()) + 1) * std::abs(static_cast<double>(RealizedFontHeight()));
+  if (!Afford(Rect{DevicePixel(around.x - reach), DevicePixel(around.y - reach), DevicePixel(around.x + reach),
+                   DevicePixel(around.y + reach)},
+              kWorkPerCharacter * static_cast<double>(text.size()))) {
+    return;
+  }
   if (rect && (options & kEtoOpaque) != 0) {
     const Rect box = DeviceBox(rect->first, rect->second).Intersected(effectiveClip_.Bounds());
     const GdiObject fill = dc_.CreateSolidBrush(ColorBits(state_.bkColor));
-    if (!box.IsEmpty() && fill) {
+    if (!box.IsEmpty() && fill && Afford(box)) {
       const GdiObject previous = dc_.SelectObject(fill);
       dc_.PatBlt(box.left, box.top, static_cast<int32_t>(box.Width()), static_cast<int32_t>(box.Height()), kPatCopy);
       dc_.SelectObject(previous);
@@ -117,12 +125,15 @@ void Playback::DrawBitmap(PointD origin, PointD size, const DibFormat& format, c
   // Inside the bitmap by the bounds given to VisibleSpan.
   const Rect area{static_cast<int32_t>(source.left + u0), static_cast<int32_t>(source.top + v0),
                   static_cast<int32_t>(source.left + u1), static_cast<int32_t>(source.top + v1)};
-  std::vector<uint32_t> pixels;
-  if (!SampleDib(format, bits, area, outWidth, outHeight, &pixels)) return;
   const Point a = DevicePoint({std::clamp(x0, -kMaxDeviceCoordinate, kMaxDeviceCoordinate),
                                std::clamp(y0, -kMaxDeviceCoordinate, kMaxDeviceCoordinate)});
   const Point b = DevicePoint({std::clamp(x1, -kMaxDeviceCoordinate, kMaxDeviceCoordinate),
                                std::clamp(y1, -kMaxDeviceCoordinate, kMaxDeviceCoordinate)});
+  std::vector<uint32_t> pixels;
+  if (!Afford(Rect{a.x, a.y, b.x, b.y}, static_cast<double>(outWidth) * outHeight) ||
+      !SampleDib(format, bits, area, outWidth, outHeight, &pixels)) {
+    return;
+  }
   dc_.StretchDib(a.x, a.y, b.x - a.x, b.y - a.y, DibPixels{outWidth, outHeight, pixels}, rop);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "platform/metafile/curve_flattening.h"
 #include "platform/metafile/metafile_limits.h"
@@ -23,6 +24,16 @@ bool Finite(const std::vector<PointD>& points) {
                      [](const PointD& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
 }
 
+// The box around the points (empty for none).
+Rect BoundsOf(std::span<const Point> points) {
+  if (points.empty()) return {};
+  Rect box{points[0].x, points[0].y, points[0].x, points[0].y};
+  for (const Point& p : points) {
+    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
+  }
+  return box;
+}
+
 std::vector<Point> ToPixels(const std::vector<PointD>& points) {
   std::vector<Point> out;
   out.reserve(points.size());
@@ -38,10 +49,22 @@ bool Playback::FitsDevice(const std::vector<PointD>& points) const {
   });
 }
 
-bool Playback::AxisAlignedBox(PointD a, PointD b, Rect* box) const {
+bool Playback::InsideGuard(const std::vector<PointD>& points) const {
+  const BoxD guard = GuardBox();
+  return std::all_of(points.begin(), points.end(), [&guard](const PointD& p) { return guard.Contains(p); });
+}
+
+bool Playback::AxisAlignedBox(PointD a, PointD b, bool clampToGuard, Rect* box) const {
   if (!total_.KeepsAxes()) return false;
-  const std::vector<PointD> corners = {ToDevice(a), ToDevice(b)};
-  if (!Finite(corners) || !FitsDevice(corners)) return false;
+  std::vector<PointD> corners = {ToDevice(a), ToDevice(b)};
+  if (!Finite(corners)) return false;
+  if (clampToGuard) {
+    // Edges moved onto the guard box lie outside the clip, wide pens and all.
+    const BoxD guard = GuardBox();
+    for (PointD& c : corners) c = {std::clamp(c.x, guard.left, guard.right), std::clamp(c.y, guard.top, guard.bottom)};
+  } else if (!InsideGuard(corners)) {
+    return false;
+  }
   *box = {DevicePixel(corners[0].x), DevicePixel(corners[0].y), DevicePixel(corners[1].x), DevicePixel(corners[1].y)};
   return true;
 }
@@ -103,11 +126,22 @@ void Playback::StrokeFigures(const std::vector<Figure>& figures) {
   for (const Figure& figure : figures) {
     std::vector<PointD> line = figure.points;
     if (figure.closed) line.push_back(line.front());
-    if (FitsDevice(line)) {
-      dc_.Polyline(ToPixels(line));
+    // Every point the shape had counts, also those cut away.
+    const double work = kWorkPerPoint * static_cast<double>(line.size());
+    if (InsideGuard(line)) {
+      const std::vector<Point> pixels = ToPixels(line);
+      if (Afford(BoundsOf(pixels), work)) dc_.Polyline(pixels);
       continue;
     }
-    for (const std::vector<PointD>& run : ClipPolylineToBox(line, guard)) dc_.Polyline(ToPixels(run));
+    const std::vector<std::vector<PointD>> runs = ClipPolylineToBox(line, guard);
+    std::vector<std::vector<Point>> pixelRuns;
+    std::vector<Point> all;
+    for (const std::vector<PointD>& run : runs) {
+      pixelRuns.push_back(ToPixels(run));
+      all.insert(all.end(), pixelRuns.back().begin(), pixelRuns.back().end());
+    }
+    if (!Afford(BoundsOf(all), work)) return;
+    for (const std::vector<Point>& run : pixelRuns) dc_.Polyline(run);
   }
 }
 
@@ -117,16 +151,19 @@ void Playback::FillFigures(const std::vector<Figure>& figures, bool withPen) {
   const BoxD guard = GuardBox();
   std::vector<Point> points;
   std::vector<int32_t> counts;
+  double work = 0;
   for (const Figure& figure : figures) {
+    work += kWorkPerPoint * static_cast<double>(figure.points.size());
     const std::vector<Point> ring =
-        ToPixels(FitsDevice(figure.points) ? figure.points : ClipPolygonToBox(figure.points, guard));
+        ToPixels(InsideGuard(figure.points) ? figure.points : ClipPolygonToBox(figure.points, guard));
     if (ring.size() < 2) continue;
     points.insert(points.end(), ring.begin(), ring.end());
     counts.push_back(static_cast<int32_t>(ring.size()));
   }
+  if (!Afford(BoundsOf(points), work) || counts.empty()) return;
   if (counts.size() == 1) {
     dc_.Polygon(points);
-  } else if (!counts.empty()) {
+  } else {
     dc_.PolyPolygon(points, counts);
   }
 }
@@ -274,8 +311,8 @@ void Playback::PolyDraw(std::span<const PointD> points, std::span<const uint8_t>
 
 void Playback::Rectangle(PointD a, PointD b) {
   Rect box;
-  if (!InPath() && AxisAlignedBox(a, b, &box)) {
-    if (Prepare(true, true, false)) dc_.Rectangle(box.left, box.top, box.right, box.bottom);
+  if (!InPath() && AxisAlignedBox(a, b, true, &box)) {
+    if (Prepare(true, true, false) && Afford(box)) dc_.Rectangle(box.left, box.top, box.right, box.bottom);
     return;
   }
   const PointD corners[4] = {a, {b.x, a.y}, b, {a.x, b.y}};
@@ -284,9 +321,9 @@ void Playback::Rectangle(PointD a, PointD b) {
 
 void Playback::RoundRect(PointD a, PointD b, PointD corner) {
   Rect box;
-  if (!InPath() && AxisAlignedBox(a, b, &box)) {
+  if (!InPath() && AxisAlignedBox(a, b, false, &box)) {
     const PointD size = total_.ApplyVector(corner);
-    if (Prepare(true, true, false)) {
+    if (Prepare(true, true, false) && Afford(box)) {
       dc_.RoundRect(box.left, box.top, box.right, box.bottom, std::abs(DevicePixel(size.x)),
                     std::abs(DevicePixel(size.y)));
     }
@@ -297,8 +334,8 @@ void Playback::RoundRect(PointD a, PointD b, PointD corner) {
 
 void Playback::Ellipse(PointD a, PointD b) {
   Rect box;
-  if (!InPath() && AxisAlignedBox(a, b, &box)) {
-    if (Prepare(true, true, false)) dc_.Ellipse(box.left, box.top, box.right, box.bottom);
+  if (!InPath() && AxisAlignedBox(a, b, false, &box)) {
+    if (Prepare(true, true, false) && Afford(box)) dc_.Ellipse(box.left, box.top, box.right, box.bottom);
     return;
   }
   AddFigures({EllipseFigure(a, b)}, true);
@@ -307,9 +344,18 @@ void Playback::Ellipse(PointD a, PointD b) {
 void Playback::Arc(PointD a, PointD b, PointD start, PointD end, ArcShape shape) {
   const EllipseArc arc = EllipseArc::FromRays(a.x, a.y, b.x, b.y, start, end, ArcCounterClockwiseInLogical());
   Rect box;
-  if (shape == ArcShape::kArc && !InPath() && AxisAlignedBox(a, b, &box)) {
-    const std::vector<PointD> rays = {ToDevice(start), ToDevice(end)};
-    if (FitsDevice(rays) && Finite(rays) && Prepare(true, false, false)) {
+  if (shape == ArcShape::kArc && !InPath() && AxisAlignedBox(a, b, false, &box)) {
+    // Only the rays' directions count: far points are brought near the centre.
+    const PointD centre = ToDevice(arc.centre);
+    const double reach = static_cast<double>(std::max(std::abs(box.Width()), std::abs(box.Height()))) + 2;
+    auto near = [&](PointD p) {
+      const PointD d = ToDevice(p);
+      const double length = std::hypot(d.x - centre.x, d.y - centre.y);
+      if (!std::isfinite(length)) return centre;
+      return length <= reach ? d : PointD{centre.x + (d.x - centre.x) * reach / length, centre.y + (d.y - centre.y) * reach / length};
+    };
+    const std::vector<PointD> rays = {near(start), near(end)};
+    if (Finite(rays) && Prepare(true, false, false) && Afford(box)) {
       const bool forward = DeviceArcCounterClockwise();
       const Point s = DevicePoint(rays[forward ? 0 : 1]), e = DevicePoint(rays[forward ? 1 : 0]);
       dc_.Arc(box.left, box.top, box.right, box.bottom, s.x, s.y, e.x, e.y);
@@ -352,7 +398,7 @@ void Playback::PatBlt(PointD origin, PointD size, uint32_t rop) {
   if (InPath() || !Prepare(false, true, false)) return;
   Rect area = DeviceBox(origin, {origin.x + size.x, origin.y + size.y});
   area = area.Intersected(effectiveClip_.Bounds());
-  if (area.IsEmpty()) return;
+  if (area.IsEmpty() || !Afford(area)) return;
   dc_.PatBlt(area.left, area.top, static_cast<int32_t>(area.Width()), static_cast<int32_t>(area.Height()), rop);
 }
 
@@ -367,7 +413,7 @@ void Playback::FillRegion(std::span<const Rect> frameRects, std::optional<uint32
   region.Intersect(effectiveClip_.Bounds());
   if (Prepare(false, true, false)) {
     for (const Rect& r : region.rects()) {
-      dc_.PatBlt(r.left, r.top, static_cast<int32_t>(r.Width()), static_cast<int32_t>(r.Height()), kPatCopy);
+      if (Afford(r)) dc_.PatBlt(r.left, r.top, static_cast<int32_t>(r.Width()), static_cast<int32_t>(r.Height()), kPatCopy);
     }
   }
   state_.brush = selected;

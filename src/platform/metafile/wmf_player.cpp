@@ -319,7 +319,7 @@ void PlayWmfRecords(Playback& playback, const MetafileBytes& data, const WmfPict
   playback.SetObjectTableSize(picture.objects);
   ForEachRecord(data, picture.recordsOffset, [&playback](const MetafileBytes& r, uint16_t function) {
     PlayRecord(playback, r, function);
-    return true;
+    return !playback.Exhausted();
   });
 }
 

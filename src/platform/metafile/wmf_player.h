@@ -27,7 +27,8 @@ struct WmfPicture {
 bool ReadWmfPicture(std::span<const uint8_t> data, WmfPicture* picture);
 
 // Plays the records until META_EOF, the end of the data, a record whose
-// size is below 3 words or beyond the data, or kMaxMetafileRecords.
+// size is below 3 words or beyond the data, kMaxMetafileRecords or the end
+// of the drawing budget.
 void PlayWmfRecords(Playback& playback, const MetafileBytes& data, const WmfPicture& picture);
 
 }  // namespace kv
