@@ -21,6 +21,7 @@ using kv::DcOp;
 using kv::Point;
 using kv::Rect;
 using kv::RecordingDc;
+using kvtest::ByteWriter;
 using kvtest::DrawingOf;
 using kvtest::EmfWriter;
 using kvtest::Played;
@@ -432,6 +433,82 @@ TEST(MetafilePlayer, AWindowsMetafileIsPlayedToo) {
   EXPECT_EQ(kv::IdentifyMetafile(placeable.bytes()), kv::MetafileKind::kWindows);
   EXPECT_EQ(DrawingOf(placeable.bytes()), (std::vector<std::string>{"Rectangle(0,0,50,50)", "TextOut(10,10,\"Wmf\")"}));
   EXPECT_EQ(DrawingOf(windowed.bytes()), std::vector<std::string>{"Ellipse(0,0,50,25)"});
+}
+
+TEST(MetafilePlayer, ArcToAngleArcAndPolyDrawContinueFromTheCurrentPosition) {
+  ByteWriter polyDraw;
+  const int32_t xy[] = {0, 0, 500, 0, 500, 0, 500, 500, 500, 500};  // move, line, three Bezier points
+  polyDraw.zeros(16).u32(5);
+  for (const int32_t v : xy) polyDraw.i32(v);
+  polyDraw.u8(6).u8(2).u8(4).u8(4).u8(5);
+  const auto dc = Played(EmfWriter()
+                             .moveTo(0, 500)
+                             .arc(55, {0, 0, 1000, 1000}, {1000, 500}, {500, 0})  // arc to: from (0, 50) to the start
+                             .lineTo(0, 0)
+                             .moveTo(500, 500)
+                             .angleArc(500, 500, 100, 0, 90)
+                             .lineTo(1000, 1000)
+                             .record(56, polyDraw)
+                             .setPixel(10, 20, 0x00FF00)
+                             .bytes());
+  const std::vector<kv::DcCall> lines = dc->CallsOf(DcOp::kPolyline);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(std::vector<int32_t>(lines[0].args.begin(), lines[0].args.begin() + 4), (std::vector<int32_t>{0, 50, 100, 50}));
+  EXPECT_EQ(std::vector<int32_t>(lines[0].args.end() - 2, lines[0].args.end()), (std::vector<int32_t>{50, 0}));
+  EXPECT_EQ(kv::FormatDcCall(lines[1]), "Polyline(50,0,0,0)");  // on from the arc's end
+  EXPECT_EQ(std::vector<int32_t>(lines[2].args.begin(), lines[2].args.begin() + 4), (std::vector<int32_t>{50, 50, 60, 50}));
+  EXPECT_EQ(std::vector<int32_t>(lines[2].args.end() - 2, lines[2].args.end()), (std::vector<int32_t>{50, 40}));
+  EXPECT_EQ(kv::FormatDcCall(lines[3]), "Polyline(50,40,100,100)");
+  // The Bezier run is flattened and the figure closed back to its start.
+  EXPECT_EQ(std::vector<int32_t>(lines[4].args.begin(), lines[4].args.begin() + 4), (std::vector<int32_t>{0, 0, 50, 0}));
+  EXPECT_EQ(std::vector<int32_t>(lines[4].args.end() - 4, lines[4].args.end()), (std::vector<int32_t>{50, 50, 0, 0}));
+  EXPECT_EQ(dc->DescribeDrawing().back(), "SetPixelV(1,2,0xff00)");
+}
+
+TEST(MetafilePlayer, ExtendedPensPatternBrushesAndRegionsBecomeDcObjects) {
+  const kvtest::DibBytes pattern = kvtest::MakeDib(2, 1, {0x000000, 0xFEFEFE});
+  ByteWriter patternBrush;
+  patternBrush.u32(3).u32(0).u32(32).u32(static_cast<uint32_t>(pattern.info.size()));
+  patternBrush.u32(32 + static_cast<uint32_t>(pattern.info.size())).u32(static_cast<uint32_t>(pattern.bits.size()));
+  patternBrush.bytes(pattern.info).bytes(pattern.bits);
+  ByteWriter fillRegion;
+  fillRegion.zeros(16).u32(48).u32(3).u32(32).u32(1).u32(1).u32(16).zeros(16).i32(100).i32(100).i32(300).i32(200);
+  const auto dc = Played(EmfWriter()
+                             .extCreatePen(1, 0x00010000, 50, 0x0000FF)  // geometric
+                             .extCreatePen(2, 0x00000002, 50, 0x0000FF)  // cosmetic dots
+                             .extCreatePen(4, 0x00010000, 50, 0x0000FF, 1)  // of the null brush
+                             .record(94, patternBrush)
+                             .selectObject(1)
+                             .lineTo(100, 0)
+                             .selectObject(2)
+                             .lineTo(200, 0)
+                             .selectObject(4)
+                             .lineTo(300, 0)
+                             .record(71, fillRegion)
+                             .bytes());
+  const std::vector<kv::DcCall> lines = dc->CallsOf(DcOp::kPolyline);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].state.penDesc, (kv::PenDesc{kv::kPenSolid, 5, 0x0000FF}));
+  EXPECT_EQ(lines[1].state.penDesc, (kv::PenDesc{kv::kPenDot, 0, 0x0000FF}));
+  const std::vector<kv::DcCall> fills = dc->CallsOf(DcOp::kPatBlt);
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_EQ(kv::FormatDcCall(fills[0]), "PatBlt(10,10,20,10,0xf00021)");
+  EXPECT_EQ(fills[0].state.brushDesc.color, 0x7F7F7Fu);  // the pattern's mean colour
+}
+
+TEST(MetafilePlayer, OffsetClipRgnMovesTheClipInLogicalUnits) {
+  const auto dc = Played(EmfWriter().intersectClipRect(0, 0, 200, 200).record(26, {100, 300}).rectangle(0, 0, 10, 10).bytes());
+  EXPECT_EQ(kv::FormatDcCall(dc->CallsOf(DcOp::kSelectClipRgn).back()), "SelectClipRgn(10,30,30,50)");
+}
+
+TEST(MetafilePlayer, AWindowsMetafilesBitmapIsStretchedOntoItsRectangle) {
+  const kvtest::DibBytes dib = kvtest::MakeDib(2, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF});
+  kvtest::WmfWriter wmf(true, {0, 0, 100, 100});
+  wmf.stretchDib({0, 0, 50, 100}, {0, 0, 2, 2}, dib.Packed());
+  const auto dc = Played(wmf.bytes());
+  ASSERT_EQ(dc->blits().size(), 1u);
+  EXPECT_EQ(dc->blits()[0].box, (Rect{0, 0, 50, 100}));
+  EXPECT_EQ(dc->blits()[0].pixels, (std::vector<uint32_t>{0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}));
 }
 
 }  // namespace
