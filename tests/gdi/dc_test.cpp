@@ -255,4 +255,53 @@ TEST(DcDrawing, PolygonsAndPolylinesNeedTwoPoints) {
   EXPECT_TRUE(dc.PatBlt(0, 0, 10, 10, kv::kPatCopy));
 }
 
+TEST(DcDrawing, PolyPolygonNeedsTwoPointsForEachPolygonAndNoMoreThanGiven) {
+  RecordingDc dc;
+  dc.SetMapMode(kv::kMmAnisotropic);
+  dc.SetWindowExt(2, 2);
+  const Point points[] = {{0, 0}, {20, 0}, {0, 20}, {40, 40}, {60, 40}};
+  const int32_t fits[] = {3, 2};
+  const int32_t tooFew[] = {3, 1};
+  const int32_t tooMany[] = {3, 3};
+  EXPECT_TRUE(dc.PolyPolygon(points, fits));
+  EXPECT_FALSE(dc.PolyPolygon(points, tooFew));
+  EXPECT_FALSE(dc.PolyPolygon(points, tooMany));
+  EXPECT_FALSE(dc.PolyPolygon(points, {}));
+  EXPECT_EQ(kv::FormatDcCall(dc.CallsOf(kv::DcOp::kPolyPolygon).at(0)), "PolyPolygon(2,3,2,0,0,20,0,0,20,40,40,60,40)");
+}
+
+struct BlitCase {
+  int32_t mapMode;
+  Rect rect;  // x, y, width, height
+  Rect box;
+  bool mirrorX, mirrorY;
+};
+
+TEST(DcDrawing, StretchDibMirrorsWhenTheRectangleRunsTheOtherWay) {
+  const uint32_t pixels[] = {1, 2, 3, 4};
+  const kv::DibPixels bitmap{2, 2, pixels};
+  const BlitCase cases[] = {
+      {kv::kMmText, {10, 10, 20, 30}, {10, 10, 30, 40}, false, false},
+      {kv::kMmText, {30, 10, -20, 30}, {10, 10, 30, 40}, true, false},
+      {kv::kMmText, {10, 40, 20, -30}, {10, 10, 30, 40}, false, true},
+      {kv::kMmLoMetric, {0, 0, 254, 254}, {0, -96, 96, 0}, false, true},  // y grows upward
+  };
+  for (const BlitCase& c : cases) {
+    RecordingDc dc;
+    dc.SetMapMode(c.mapMode);
+    EXPECT_TRUE(dc.StretchDib(c.rect.left, c.rect.top, c.rect.right, c.rect.bottom, bitmap, kv::kSrcCopy));
+    ASSERT_EQ(dc.blits().size(), 1u);
+    EXPECT_EQ(dc.blits()[0].box, c.box);
+    EXPECT_EQ(dc.blits()[0].mirrorX, c.mirrorX);
+    EXPECT_EQ(dc.blits()[0].mirrorY, c.mirrorY);
+    EXPECT_EQ(dc.blits()[0].pixels, (std::vector<uint32_t>{1, 2, 3, 4}));
+  }
+  RecordingDc dc;
+  EXPECT_FALSE(dc.StretchDib(0, 0, 10, 10, bitmap, kv::kPatCopy));  // not a bitmap operation
+  EXPECT_FALSE(dc.StretchDib(0, 0, 10, 10, kv::DibPixels{3, 2, pixels}, kv::kSrcCopy));  // fewer pixels than its size
+  EXPECT_TRUE(dc.StretchDib(0, 0, 0, 10, bitmap, kv::kSrcAnd));  // empty: nothing reaches the device
+  EXPECT_TRUE(dc.blits().empty());
+  EXPECT_EQ(dc.DescribeDrawing().back(), "StretchDib(0,0,0,10,2,2,0x8800c6)");
+}
+
 }  // namespace

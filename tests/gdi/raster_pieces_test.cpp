@@ -151,4 +151,25 @@ TEST(ClipRegion, IntersectsAndReportsItsKind) {
   EXPECT_TRUE(region.Bounds().IsEmpty());
 }
 
+TEST(ClipRegion, SubtractsUnitesAndMoves) {
+  kv::ClipRegion region(Rect{0, 0, 10, 10});
+  region.Subtract(Rect{3, 3, 6, 20});  // a notch from the bottom edge
+  EXPECT_EQ(region.Kind(), kv::kComplexRegion);
+  EXPECT_TRUE(region.Contains({2, 9}));
+  EXPECT_FALSE(region.Contains({4, 5}));
+  EXPECT_TRUE(region.Contains({4, 2}));
+  EXPECT_TRUE(region.Contains({6, 9}));
+  EXPECT_EQ(region.Bounds(), (Rect{0, 0, 10, 10}));
+  kv::ClipRegion other(Rect{5, 5, 15, 8});
+  region.Unite(other);
+  EXPECT_TRUE(region.Contains({4, 5}) == false && region.Contains({5, 5}) && region.Contains({14, 7}));
+  int64_t area = 0;
+  for (const Rect& r : region.rects()) area += r.Width() * r.Height();
+  EXPECT_EQ(area, 100 - 3 * 7 + 1 * 3 + 5 * 3);  // the rectangles do not overlap
+  region.Offset(100, -5);
+  EXPECT_EQ(region.Bounds(), (Rect{100, -5, 115, 5}));
+  region.Subtract(kv::ClipRegion(Rect{0, -100, 1000, 100}));
+  EXPECT_TRUE(region.IsEmpty());
+}
+
 }  // namespace

@@ -22,4 +22,12 @@ TEST(CodePages, Oem850ToCp1252) {
   EXPECT_STREQ(text, "Gr\xF6\xDF" "e");
 }
 
+TEST(CodePages, UnicodeToCp1252InvertsTheTable) {
+  for (int byte = 0; byte < 256; ++byte) {
+    EXPECT_EQ(kv::UnicodeToCp1252(kv::Cp1252ToUnicode(static_cast<uint8_t>(byte))), byte);
+  }
+  EXPECT_EQ(kv::UnicodeToCp1252(U'\u4e2d'), '?');
+  EXPECT_EQ(kv::UnicodeToCp1252(U'\u0100', 0), 0);
+}
+
 }  // namespace

@@ -12,53 +12,25 @@
 #include <string>
 
 #include "platform/gdi/gdi_constants.h"
+#include "qt/image_rows.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using kv::QPainterDc;
 
-constexpr QRgb kWhite = 0xFFFFFFFF;
-constexpr QRgb kBlack = 0xFF000000;
-constexpr QRgb kRed = 0xFFFF0000;
-
-QImage Canvas(int width, int height, QRgb fill = kWhite) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(fill);
-  return image;
-}
-
-// '#' for black, 'r' red, '.' white, '?' anything else, along a row.
-std::string Row(const QImage& image, int y, int from, int to) {
-  std::string out;
-  for (int x = from; x < to; ++x) {
-    const QRgb p = image.pixel(x, y);
-    out += p == kBlack ? '#' : p == kRed ? 'r' : p == kWhite ? '.' : '?';
-  }
-  return out;
-}
-
-std::string Column(const QImage& image, int x, int from, int to) {
-  std::string out;
-  for (int y = from; y < to; ++y) out += image.pixel(x, y) == kBlack ? '#' : '.';
-  return out;
-}
+using kvqt::Canvas;
+using kvqt::Column;
+using kvqt::InkBox;
+using kvqt::kBlack;
+using kvqt::kRed;
+using kvqt::kWhite;
+using kvqt::Row;
 
 kv::LogFont Font(const char* face, int32_t height) {
   kv::LogFont font;
   kv::InitLogFont(font, face, height);
   return font;
-}
-
-// The box around every non-white pixel.
-QRect InkBox(const QImage& image) {
-  QRect box;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (image.pixel(x, y) != kWhite) box |= QRect(x, y, 1, 1);
-    }
-  }
-  return box;
 }
 
 struct DashRow {
@@ -480,6 +452,57 @@ TEST(QPainterDc, OtherImageFormatsAreDrawnByQt) {
   }
   EXPECT_EQ(image.pixel(15, 1), kBlack);
   EXPECT_EQ(image.pixel(35, 1), kWhite);
+}
+
+TEST(QPainterDc, PolyPolygonFillsTogetherSoAnInnerRingIsAHole) {
+  for (const int32_t mode : {kv::kFillAlternate, kv::kFillWinding}) {
+    QImage image = Canvas(30, 30);
+    {
+      QPainterDc dc(image);
+      dc.SetPolyFillMode(mode);
+      dc.SelectObject(dc.CreateSolidBrush(kv::RgbColor(255, 0, 0)));
+      dc.SelectStockObject(kv::kStockNullPen);
+      const kv::Point points[] = {{0, 0}, {30, 0}, {30, 30}, {0, 30}, {10, 10}, {20, 10}, {20, 20}, {10, 20}};
+      const int32_t counts[] = {4, 4};
+      dc.PolyPolygon(points, counts);
+    }
+    EXPECT_EQ(Row(image, 15, 3, 27), mode == kv::kFillAlternate ? "rrrrrrr..........rrrrrrr" : std::string(24, 'r'));
+  }
+  QImage outlined = Canvas(30, 30);
+  {
+    QPainterDc dc(outlined);
+    dc.SelectStockObject(kv::kStockNullBrush);
+    const kv::Point points[] = {{2, 2}, {12, 2}, {12, 12}, {20, 20}, {28, 20}, {28, 28}};
+    const int32_t counts[] = {3, 3};
+    dc.PolyPolygon(points, counts);
+  }
+  EXPECT_EQ(Row(outlined, 2, 0, 14), "..###########.");  // each ring outlined and closed
+  EXPECT_EQ(Row(outlined, 20, 18, 30), "..#########.");
+}
+
+TEST(QPainterDc, StretchDibScalesMirrorsAndCombinesTheBitmap) {
+  const uint32_t pixels[] = {0x000000, 0xFF0000, 0xFFFFFF, 0x000000};  // black red / white black
+  const kv::DibPixels bitmap{2, 2, pixels};
+  QImage image = Canvas(20, 10);
+  {
+    QPainterDc dc(image);
+    dc.StretchDib(0, 0, 4, 4, bitmap, kv::kSrcCopy);
+    dc.StretchDib(10, 0, -4, 4, bitmap, kv::kSrcCopy);  // mirrored left to right
+    dc.IntersectClipRect(0, 0, 13, 10);
+    dc.StretchDib(12, 6, 4, 2, bitmap, kv::kSrcCopy);  // cut by the clip
+  }
+  EXPECT_EQ(Row(image, 0, 0, 10), "##rr..rr##");
+  EXPECT_EQ(Row(image, 3, 0, 10), "..##..##..");
+  EXPECT_EQ(Row(image, 6, 11, 16), ".#...");
+  QImage combined = Canvas(4, 1, kRed);
+  {
+    QPainterDc dc(combined);
+    const uint32_t row[] = {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF};
+    dc.StretchDib(0, 0, 2, 1, kv::DibPixels{2, 1, row}, kv::kSrcAnd);
+    dc.StretchDib(2, 0, 2, 1, kv::DibPixels{2, 1, std::span<const uint32_t>(row + 2, 2)}, kv::kSrcInvert);
+  }
+  EXPECT_EQ(Row(combined, 0, 0, 4), "#rr?");
+  EXPECT_EQ(combined.pixel(3, 0), 0xFF00FFFFu);  // red xor white
 }
 
 }  // namespace

@@ -52,6 +52,14 @@ std::string Cp1252ToUtf8(std::string_view text) {
   return out;
 }
 
+uint8_t UnicodeToCp1252(char32_t c, uint8_t missing) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<uint8_t>(c);
+  for (uint8_t i = 0; i < 32; ++i) {
+    if (kCp1252High[i] == c) return static_cast<uint8_t>(0x80 + i);
+  }
+  return missing;
+}
+
 uint8_t Oem850ToCp1252(uint8_t byte) { return byte < 0x80 ? byte : kOem850ToCp1252[byte - 0x80]; }
 
 void Oem850ToCp1252InPlace(char* text, size_t length) {

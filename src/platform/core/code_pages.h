@@ -14,6 +14,9 @@ char32_t Cp1252ToUnicode(uint8_t byte);
 
 std::string Cp1252ToUtf8(std::string_view text);
 
+// The cp1252 byte of a Unicode character, or `missing` when cp1252 has none.
+uint8_t UnicodeToCp1252(char32_t c, uint8_t missing = '?');
+
 // The cp1252 byte for an OEM 850 byte; characters that cp1252 lacks (box
 // drawing, shades) get a close ASCII stand-in.
 uint8_t Oem850ToCp1252(uint8_t byte);

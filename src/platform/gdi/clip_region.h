@@ -28,6 +28,13 @@ class ClipRegion {
 
   void Intersect(const Rect& rect);
   void Intersect(const ClipRegion& other);
+  // Takes away every pixel of the normalised rectangle.
+  void Subtract(const Rect& rect);
+  void Subtract(const ClipRegion& other);
+  // Adds the pixels of the other region (the rectangles may then overlap).
+  void Unite(const ClipRegion& other);
+  // Moves the region; coordinates are held at the ends of the int32 range.
+  void Offset(int32_t dx, int32_t dy);
 
   friend bool operator==(const ClipRegion&, const ClipRegion&) = default;
 

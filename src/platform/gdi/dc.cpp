@@ -89,6 +89,7 @@ Dc::~Dc() = default;
 
 void Dc::Note(DcOp, std::initializer_list<int32_t>, std::string_view) {}
 void Dc::NotePoints(DcOp, std::span<const Point>) {}
+void Dc::NoteValues(DcOp, std::span<const int32_t>) {}
 bool Dc::MayCreate(GdiObjectKind) { return true; }
 
 // ---- Objects ----
@@ -478,6 +479,26 @@ bool Dc::Polygon(std::span<const Point> points) {
   return true;
 }
 
+bool Dc::PolyPolygon(std::span<const Point> points, std::span<const int32_t> counts) {
+  std::vector<int32_t> values;
+  values.reserve(1 + counts.size() + 2 * points.size());
+  values.push_back(static_cast<int32_t>(counts.size()));
+  values.insert(values.end(), counts.begin(), counts.end());
+  for (const Point& p : points) {
+    values.push_back(p.x);
+    values.push_back(p.y);
+  }
+  NoteValues(DcOp::kPolyPolygon, values);
+  uint64_t used = 0;
+  for (const int32_t count : counts) {
+    if (count < 2) return false;
+    used += static_cast<uint64_t>(count);
+  }
+  if (counts.empty() || used > points.size()) return false;
+  DevicePolyPolygon(ToDevicePoints(points.first(static_cast<size_t>(used))), counts);
+  return true;
+}
+
 bool Dc::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   Note(DcOp::kRectangle, {left, top, right, bottom});
   const Rect box = ToDeviceRect(left, top, right, bottom);
@@ -538,6 +559,18 @@ bool Dc::PatBlt(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t ro
   }
   const Rect box = ToDeviceRect(x, y, ClampSum(x, width), ClampSum(y, height));
   if (!box.IsEmpty()) DevicePatBlt(box, rop);
+  return true;
+}
+
+bool Dc::StretchDib(int32_t x, int32_t y, int32_t width, int32_t height, const DibPixels& bitmap, uint32_t rop) {
+  Note(DcOp::kStretchDib, {x, y, width, height, bitmap.width, bitmap.height, AsArg(rop)});
+  if ((rop != kSrcCopy && rop != kSrcPaint && rop != kSrcAnd && rop != kSrcInvert) || !bitmap.IsValid()) {
+    return false;
+  }
+  const Point first = LPtoDP({x, y});
+  const Point last = LPtoDP({ClampSum(x, width), ClampSum(y, height)});
+  const Rect box = Rect{first.x, first.y, last.x, last.y}.Normalized();
+  if (!box.IsEmpty()) DeviceStretchDib(box, bitmap, last.x < first.x, last.y < first.y, rop);
   return true;
 }
 

@@ -24,6 +24,7 @@
 #include "platform/gdi/color.h"
 #include "platform/gdi/dc_op.h"
 #include "platform/gdi/device_caps.h"
+#include "platform/gdi/dib_pixels.h"
 #include "platform/gdi/gdi_geometry.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/mapping.h"
@@ -176,6 +177,12 @@ class Dc {
   // The closed outline through the points, filled with the brush by the
   // polygon fill mode. Needs two points.
   bool Polygon(std::span<const Point> points);
+  // Closed polygons of counts[i] consecutive points each, filled together as
+  // one area by the polygon fill mode (so one inside another makes a hole
+  // in the alternate mode) and each outlined with the pen. Every count needs
+  // two points and the counts may not ask for more points than given;
+  // otherwise nothing is drawn and the call fails.
+  bool PolyPolygon(std::span<const Point> points, std::span<const int32_t> counts);
   // Shapes in a bounding rectangle, normalised on the device, whose right
   // and bottom edges lie outside the shape. A rectangle drawn with the null
   // pen is filled one pixel narrower and lower.
@@ -199,6 +206,13 @@ class Dc {
   // (the brush), kPatInvert, kDstInvert, kBlackness or kWhiteness; false for
   // another operation.
   bool PatBlt(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t rop);
+  // The bitmap stretched (nearest pixel, no smoothing) onto the rectangle x,
+  // y, width, height (right and bottom outside) by kSrcCopy, kSrcPaint,
+  // kSrcAnd or kSrcInvert, whatever the ROP2 and the brush. Its first row
+  // lies at y and its first column at x: a negative width or height, or a
+  // mapping that runs the other way, mirrors it. False for another
+  // operation or a bitmap with fewer pixels than its size.
+  bool StretchDib(int32_t x, int32_t y, int32_t width, int32_t height, const DibPixels& bitmap, uint32_t rop);
 
   // ---- Text measures in logical units, with the selected font.
 
@@ -232,6 +246,8 @@ class Dc {
   // selection's result last). Nothing by default.
   virtual void Note(DcOp op, std::initializer_list<int32_t> args, std::string_view text = {});
   virtual void NotePoints(DcOp op, std::span<const Point> points);
+  // A call whose arguments are not known in number beforehand.
+  virtual void NoteValues(DcOp op, std::span<const int32_t> values);
   // Whether an object of this kind may be made (a backend may refuse).
   virtual bool MayCreate(GdiObjectKind kind);
 
@@ -240,6 +256,9 @@ class Dc {
   // to the first. The pattern of a dashed pen runs on over the segments.
   virtual void DevicePolyline(std::span<const Point> points, bool closed) = 0;
   virtual void DevicePolygon(std::span<const Point> points) = 0;
+  // Polygons filled together by the fill mode and outlined one by one; the
+  // counts are checked (each >= 2, their sum within the points).
+  virtual void DevicePolyPolygon(std::span<const Point> points, std::span<const int32_t> counts) = 0;
   virtual void DeviceRectangle(const Rect& box) = 0;
   virtual void DeviceRoundRect(const Rect& box, Size corner) = 0;
   virtual void DeviceEllipse(const Rect& box) = 0;
@@ -248,6 +267,10 @@ class Dc {
   virtual void DeviceText(Point reference, std::string_view text) = 0;
   virtual void DeviceSetPixel(Point p, uint32_t color) = 0;
   virtual void DevicePatBlt(const Rect& box, uint32_t rop) = 0;
+  // The bitmap stretched onto the normalised box, mirrored left to right
+  // and top to bottom as asked; `rop` is one of the four StretchDib takes.
+  virtual void DeviceStretchDib(const Rect& box, const DibPixels& bitmap, bool mirrorX, bool mirrorY,
+                                uint32_t rop) = 0;
   // Measures of the selected font in logical units.
   virtual Size MeasureText(std::string_view text) = 0;
   virtual TextMetrics MeasureFont() = 0;

@@ -34,6 +34,7 @@ std::string_view DcOpName(DcOp op) {
     case DcOp::kLineTo: return "LineTo";
     case DcOp::kPolyline: return "Polyline";
     case DcOp::kPolygon: return "Polygon";
+    case DcOp::kPolyPolygon: return "PolyPolygon";
     case DcOp::kRectangle: return "Rectangle";
     case DcOp::kRoundRect: return "RoundRect";
     case DcOp::kEllipse: return "Ellipse";
@@ -41,6 +42,7 @@ std::string_view DcOpName(DcOp op) {
     case DcOp::kTextOut: return "TextOut";
     case DcOp::kSetPixelV: return "SetPixelV";
     case DcOp::kPatBlt: return "PatBlt";
+    case DcOp::kStretchDib: return "StretchDib";
     case DcOp::kGetTextExtentPoint32: return "GetTextExtentPoint32";
     case DcOp::kGetTextMetrics: return "GetTextMetrics";
   }
@@ -52,6 +54,7 @@ bool IsDrawingOp(DcOp op) {
     case DcOp::kLineTo:
     case DcOp::kPolyline:
     case DcOp::kPolygon:
+    case DcOp::kPolyPolygon:
     case DcOp::kRectangle:
     case DcOp::kRoundRect:
     case DcOp::kEllipse:
@@ -59,6 +62,7 @@ bool IsDrawingOp(DcOp op) {
     case DcOp::kTextOut:
     case DcOp::kSetPixelV:
     case DcOp::kPatBlt:
+    case DcOp::kStretchDib:
       return true;
     default:
       return false;

@@ -37,6 +37,7 @@ enum class DcOp : uint8_t {
   kLineTo,
   kPolyline,
   kPolygon,
+  kPolyPolygon,
   kRectangle,
   kRoundRect,
   kEllipse,
@@ -44,6 +45,7 @@ enum class DcOp : uint8_t {
   kTextOut,
   kSetPixelV,
   kPatBlt,
+  kStretchDib,
   kGetTextExtentPoint32,
   kGetTextMetrics,
 };

@@ -102,6 +102,12 @@ constexpr uint32_t kDstInvert = 0x00550009;
 constexpr uint32_t kBlackness = 0x00000042;
 constexpr uint32_t kWhiteness = 0x00FF0062;
 
+// Bitmap block transfers: how the source pixels S meet the destination D.
+constexpr uint32_t kSrcCopy = 0x00CC0020;    // S
+constexpr uint32_t kSrcPaint = 0x00EE0086;   // S | D
+constexpr uint32_t kSrcAnd = 0x008800C6;     // S & D
+constexpr uint32_t kSrcInvert = 0x00660046;  // S ^ D
+
 // Kinds of clipping region.
 constexpr int32_t kRegionError = 0;
 constexpr int32_t kNullRegion = 1;

@@ -25,7 +25,8 @@ bool IsHexArg(DcOp op, size_t index, size_t count) {
     case DcOp::kSetBkColor:
     case DcOp::kSetMapperFlags: return true;
     case DcOp::kSetPixelV:
-    case DcOp::kPatBlt: return index + 1 == count;
+    case DcOp::kPatBlt:
+    case DcOp::kStretchDib: return index + 1 == count;
     default: return false;
   }
 }
@@ -100,6 +101,18 @@ void RecordingDc::NotePoints(DcOp op, std::span<const Point> points) {
     call.args.push_back(p.y);
   }
   calls_.push_back(std::move(call));
+}
+
+void RecordingDc::NoteValues(DcOp op, std::span<const int32_t> values) {
+  calls_.push_back({op, std::vector<int32_t>(values.begin(), values.end()), {}, Snapshot()});
+}
+
+void RecordingDc::DeviceStretchDib(const Rect& box, const DibPixels& bitmap, bool mirrorX, bool mirrorY,
+                                   uint32_t rop) {
+  const size_t count = static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height);
+  blits_.push_back({box, bitmap.width, bitmap.height,
+                    std::vector<uint32_t>(bitmap.pixels.begin(), bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(count)),
+                    mirrorX, mirrorY, rop});
 }
 
 bool RecordingDc::MayCreate(GdiObjectKind kind) {

@@ -30,6 +30,18 @@ struct DcSnapshot {
   Point position;  // after the call
 };
 
+// A bitmap as it reached the device: its box in device pixels, the mirror
+// flags and a copy of its pixels.
+struct RecordedBlit {
+  Rect box;
+  int32_t width = 0;
+  int32_t height = 0;
+  std::vector<uint32_t> pixels;
+  bool mirrorX = false;
+  bool mirrorY = false;
+  uint32_t rop = 0;
+};
+
 struct DcCall {
   DcOp op;
   std::vector<int32_t> args;
@@ -45,11 +57,15 @@ class RecordingDc final : public Dc {
   explicit RecordingDc(const DeviceCaps& caps = DeviceCaps{});
 
   const std::vector<DcCall>& calls() const { return calls_; }
+  const std::vector<RecordedBlit>& blits() const { return blits_; }
   std::vector<DcCall> CallsOf(DcOp op) const;
   // Every call formatted, or only those that draw.
   std::vector<std::string> Describe() const;
   std::vector<std::string> DescribeDrawing() const;
-  void Clear() { calls_.clear(); }
+  void Clear() {
+    calls_.clear();
+    blits_.clear();
+  }
 
   // Make the next creations of that kind fail, as a device out of
   // resources would.
@@ -60,10 +76,12 @@ class RecordingDc final : public Dc {
  protected:
   void Note(DcOp op, std::initializer_list<int32_t> args, std::string_view text) override;
   void NotePoints(DcOp op, std::span<const Point> points) override;
+  void NoteValues(DcOp op, std::span<const int32_t> values) override;
   bool MayCreate(GdiObjectKind kind) override;
 
   void DevicePolyline(std::span<const Point>, bool) override {}
   void DevicePolygon(std::span<const Point>) override {}
+  void DevicePolyPolygon(std::span<const Point>, std::span<const int32_t>) override {}
   void DeviceRectangle(const Rect&) override {}
   void DeviceRoundRect(const Rect&, Size) override {}
   void DeviceEllipse(const Rect&) override {}
@@ -71,6 +89,7 @@ class RecordingDc final : public Dc {
   void DeviceText(Point, std::string_view) override {}
   void DeviceSetPixel(Point, uint32_t) override {}
   void DevicePatBlt(const Rect&, uint32_t) override {}
+  void DeviceStretchDib(const Rect& box, const DibPixels& bitmap, bool mirrorX, bool mirrorY, uint32_t rop) override;
   Size MeasureText(std::string_view text) override;
   TextMetrics MeasureFont() override;
 
@@ -78,6 +97,7 @@ class RecordingDc final : public Dc {
   DcSnapshot Snapshot() const;
 
   std::vector<DcCall> calls_;
+  std::vector<RecordedBlit> blits_;
 };
 
 }  // namespace kv

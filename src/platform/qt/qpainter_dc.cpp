@@ -265,6 +265,26 @@ void QPainterDc::DevicePolygon(std::span<const Point> points) {
   StrokeOutline(points, true);
 }
 
+void QPainterDc::DevicePolyPolygon(std::span<const Point> points, std::span<const int32_t> counts) {
+  if (HasBrush() && PrepareShape(false, true)) {
+    QPainterPath area;
+    area.setFillRule(GetPolyFillMode() == kFillWinding ? Qt::WindingFill : Qt::OddEvenFill);
+    size_t first = 0;
+    for (const int32_t count : counts) {
+      QPolygonF ring(ToQPolygon(points.subspan(first, static_cast<size_t>(count))));
+      ring << ring.first();
+      area.addPolygon(ring);
+      first += static_cast<size_t>(count);
+    }
+    painter_->drawPath(area);
+  }
+  size_t first = 0;
+  for (const int32_t count : counts) {
+    StrokeOutline(points.subspan(first, static_cast<size_t>(count)), true);
+    first += static_cast<size_t>(count);
+  }
+}
+
 void QPainterDc::DeviceRectangle(const Rect& box) {
   const DevicePen pen = SelectedDevicePen();
   if (HasBrush()) {
@@ -360,6 +380,25 @@ void QPainterDc::DevicePatBlt(const Rect& box, uint32_t rop) {
   ApplyPen(QPen(Qt::NoPen));
   ApplyBrush(brush);
   painter_->drawRect(QRect(box.left, box.top, static_cast<int>(box.Width()), static_cast<int>(box.Height())));
+}
+
+void QPainterDc::DeviceStretchDib(const Rect& box, const DibPixels& bitmap, bool mirrorX, bool mirrorY,
+                                  uint32_t rop) {
+  if (!Active()) return;
+  QImage image(bitmap.width, bitmap.height, QImage::Format_RGB32);
+  for (int32_t y = 0; y < bitmap.height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(image.scanLine(y));
+    const uint32_t* source = bitmap.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(bitmap.width);
+    for (int32_t x = 0; x < bitmap.width; ++x) row[x] = 0xFF000000u | source[x];
+  }
+  if (mirrorX || mirrorY) image = image.mirrored(mirrorX, mirrorY);
+  QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+  if (rop == kSrcPaint) mode = QPainter::RasterOp_SourceOrDestination;
+  if (rop == kSrcAnd) mode = QPainter::RasterOp_SourceAndDestination;
+  if (rop == kSrcInvert) mode = QPainter::RasterOp_SourceXorDestination;
+  ApplyClip();
+  ApplyComposition(mode);
+  painter_->drawImage(QRect(box.left, box.top, static_cast<int>(box.Width()), static_cast<int>(box.Height())), image);
 }
 
 // ---- Text ----

@@ -39,6 +39,7 @@ class QPainterDc final : public Dc {
  protected:
   void DevicePolyline(std::span<const Point> points, bool closed) override;
   void DevicePolygon(std::span<const Point> points) override;
+  void DevicePolyPolygon(std::span<const Point> points, std::span<const int32_t> counts) override;
   void DeviceRectangle(const Rect& box) override;
   void DeviceRoundRect(const Rect& box, Size corner) override;
   void DeviceEllipse(const Rect& box) override;
@@ -46,6 +47,7 @@ class QPainterDc final : public Dc {
   void DeviceText(Point reference, std::string_view text) override;
   void DeviceSetPixel(Point p, uint32_t color) override;
   void DevicePatBlt(const Rect& box, uint32_t rop) override;
+  void DeviceStretchDib(const Rect& box, const DibPixels& bitmap, bool mirrorX, bool mirrorY, uint32_t rop) override;
   Size MeasureText(std::string_view text) override;
   TextMetrics MeasureFont() override;
 
