@@ -16,6 +16,7 @@
 #include <optional>
 #include <span>
 
+#include "data/element_header.h"
 #include "data/limits.h"
 #include "platform/core/mem_block.h"
 
@@ -93,11 +94,19 @@ std::span<uint8_t> RecordAt(std::span<uint8_t> list, size_t offset);
 // reaches the end of the list or beyond).
 std::optional<size_t> NextRecordOffset(std::span<const uint8_t> list, size_t offset);
 
+// Asks the processor for the header of the record after the one at the
+// start of `rest`, so that a walk does not wait for it.
+inline void PrefetchNextRecord(std::span<const uint8_t> rest) {
+  const int32_t length = LoadRecordLength(rest);
+  if (length > 0 && static_cast<uint32_t>(length) < rest.size()) __builtin_prefetch(rest.data() + length);
+}
+
 // Calls handle(offset, record) for each record of the walk over `list`.
 template <class Handler>
 void ForEachElement(std::span<uint8_t> list, Handler&& handle) {
   std::optional<size_t> offset = list.empty() ? std::nullopt : std::optional<size_t>(0);
   while (offset) {
+    PrefetchNextRecord(list.subspan(*offset));
     handle(*offset, RecordAt(list, *offset));
     offset = NextRecordOffset(list, *offset);
   }

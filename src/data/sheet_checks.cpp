@@ -46,6 +46,7 @@ std::string SymbolNotFoundText(const std::string& name) {
 
 int CSchDoc::PreProcessSymbols() {
   SymbolLink symbol;
+  m_checkedOleRecords.clear();
   Trace("PreProcess Symbols");
   uint8_t* base = m_elementList.Lock();
   if (base) {
@@ -55,6 +56,7 @@ int CSchDoc::PreProcessSymbols() {
     uint64_t offset = 0;
     while (offset < limit) {
       std::span<uint8_t> rest(base + offset, static_cast<size_t>(limit - offset));
+      PrefetchNextRecord(rest);
       const RecordCheck check = ValidateElementRecord(rest);
       ElementHeader header(rest.first(std::min(rest.size(), kElementHeaderBytes)));
       if (check == RecordCheck::kZeroLength) {
@@ -72,6 +74,7 @@ int CSchDoc::PreProcessSymbols() {
       std::span<uint8_t> record = RecordAt(rest, 0);
       if (ContentUnusable(check)) header.MarkDeleted();
       const uint8_t kind = header.Kind();
+      if (kind == kElementOleObject) m_checkedOleRecords.push_back(static_cast<size_t>(offset));
       if (kind == kElementSymbol) symbol.Attach(record);
       if (!g_batchMode) MarkTextBoxesStale(record);
       if (kind == kElementSymbol && !symbol.Relink()) {
@@ -93,39 +96,43 @@ int CSchDoc::PreProcessSymbols() {
   return 1;
 }
 
-int CSchDoc::PreProcessOle(int /*mode*/) {
+int CSchDoc::PreProcessOle(int /*mode*/) { return BindOleObjects(nullptr); }
+
+int CSchDoc::BindOleObjects(const std::vector<size_t>* records) {
   Trace("PreProcess OLE");
   uint8_t* base = m_elementList.Lock();
   if (!base) return 0;
   const std::span<uint8_t> list(base, m_elementList.used());
 
-  // The Ole Object records in list order, each with its item cleared; for
-  // each ordinal, the first record that carries it.
-  std::vector<size_t> oleRecords;
-  ForEachElement(list, [&](size_t offset, std::span<uint8_t> record) {
-    OleObjectElement element(record);
-    if (element.Header().Kind() != kElementOleObject) return;
-    element.ClearItem();
+  // The Ole Object records in list order, each with its item cleared.
+  std::vector<size_t> walked;
+  if (!records) {
+    ForEachElement(list, [&](size_t offset, std::span<uint8_t> record) {
+      if (ElementHeader(record).Kind() == kElementOleObject) walked.push_back(offset);
+    });
+    records = &walked;
+  }
+  for (size_t offset : *records) {
+    OleObjectElement(RecordAt(list, offset)).ClearItem();
     Trace("pr-ole: OLE Object");
-    oleRecords.push_back(offset);
-  });
+  }
+  // Item k goes to the first record of ordinal k; later ones get nothing.
   std::vector<size_t> firstWithOrdinal(std::min(m_oleItems.size(), kOleOrdinalCount), SIZE_MAX);
-  for (size_t offset : oleRecords) {
+  for (size_t offset : *records) {
     const uint16_t ordinal = OleObjectElement(RecordAt(list, offset)).Ordinal();
     if (ordinal < firstWithOrdinal.size() && firstWithOrdinal[ordinal] == SIZE_MAX) firstWithOrdinal[ordinal] = offset;
   }
-  // Item k goes to the first record of ordinal k; later ones get nothing.
   for (size_t k = 0; k < firstWithOrdinal.size(); ++k) {
     if (firstWithOrdinal[k] != SIZE_MAX) OleObjectElement(RecordAt(list, firstWithOrdinal[k])).BindItem(uint32_t(k));
   }
-  for (size_t offset : oleRecords) {
+  for (size_t offset : *records) {
     OleObjectElement element(RecordAt(list, offset));
     Trace("pr-ole: Delete OLE Object");
     if (!element.BoundItem()) element.Header().MarkDeleted();
   }
   if (g_config.hideOleObjects()) {
     Trace("pr-ole: Delete All OLE Objects");
-    for (size_t offset : oleRecords) {
+    for (size_t offset : *records) {
       OleObjectElement element(RecordAt(list, offset));
       element.Header().MarkDeleted();
       element.ClearItem();

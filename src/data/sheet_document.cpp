@@ -107,13 +107,14 @@ void CSchDoc::ReadElementList(ByteSource& archive) {
   m_elementList.Unlock();
 }
 
-void CSchDoc::DropOleObjects() {
-  WalkElements(m_elementList, [](size_t, std::span<uint8_t> record) {
-    OleObjectElement element(record);
-    if (element.Header().Kind() != kElementOleObject) return;
+void CSchDoc::DropOleObjects(const std::vector<size_t>& records) {
+  LockedElements locked(m_elementList);
+  if (!locked) return;
+  for (size_t offset : records) {
+    OleObjectElement element(RecordAt(locked.bytes(), offset));
     element.ClearItem();
     element.Header().MarkDeleted();
-  });
+  }
 }
 
 void CSchDoc::TakeFileDate(const LoadArchive& archive) {
@@ -168,10 +169,12 @@ bool CSchDoc::Serialize(LoadArchive& archive) {
     AbandonSheet();
     m_elementList.setUsed(0);
   }
+  // Nothing touches the list between the check and the binding, so the
+  // check's Ole Object records are those a walk would find.
   if (hasOle) {
-    PreProcessOle(0);
+    BindOleObjects(&m_checkedOleRecords);
   } else {
-    DropOleObjects();
+    DropOleObjects(m_checkedOleRecords);
   }
   ReportCoordOrigin();
   TakeFileDate(archive);
@@ -183,6 +186,7 @@ bool CSchDoc::Serialize(LoadArchive& archive) {
 
 void CSchDoc::AbandonSheet() {
   // The stand-in name never enters the recent-file list.
+  m_checkedOleRecords.clear();
   g_sheetCreation.m_strSheetPath = kAbandonedSheetPath;
   SetPathName(kAbandonedSheetPath, false);
 }

@@ -125,8 +125,10 @@ class CSchDoc : public Document {
  private:
   // Reads int32 L and L bytes of records behind the header.
   void ReadElementList(ByteSource& archive);
+  // The binding of PreProcessOle over the given Ole Object records.
+  int BindOleObjects(const std::vector<size_t>* records);
   // The sheet has no OLE part: its Ole Object records hold no item.
-  void DropOleObjects();
+  void DropOleObjects(const std::vector<size_t>& records);
   void TakeFileDate(const LoadArchive& archive);
   void RefreshAndSelectTab();
   void ReportCoordOrigin();
@@ -137,6 +139,9 @@ class CSchDoc : public Document {
   SheetHeader m_header{};
   ReferenceFrame m_frame{};
   std::vector<OleItem> m_oleItems;
+  // The offsets of the Ole Object records that the last check walked: the
+  // load binds them right after the check without walking the list again.
+  std::vector<size_t> m_checkedOleRecords;
 };
 
 }  // namespace kv

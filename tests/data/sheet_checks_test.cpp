@@ -234,4 +234,26 @@ TEST_F(SheetChecksTest, StaleMarksOfAShortRecordKeptOnANoStayInsideIt) {
   }
 }
 
+TEST_F(SheetChecksTest, TheOleBindingWalksTheListForRecordsWithoutItems) {
+  kvtest::RecordingTrace trace;
+  kv::CSchDoc doc;
+  const Record ole = kvtest::OleObjectRecord({.ordinal = 0, .itemReference = 3});
+  const Record line = kvtest::LineRecord({});
+  Install(doc, kvtest::ElementList({line, ole, line, ole}));
+  trace.events().clear();
+  EXPECT_EQ(doc.PreProcessOle(0), 0);  // the final unlock leaves no lock
+  EXPECT_EQ(trace.events(), (std::vector<std::string>{"PreProcess OLE|", "pr-ole: OLE Object|", "pr-ole: OLE Object|",
+                                                       "pr-ole: Delete OLE Object|", "pr-ole: Delete OLE Object|"}));
+  for (size_t offset : {line.size(), 2 * line.size() + ole.size()}) {
+    kv::OleObjectElement element(ListBytes(doc).subspan(offset, ole.size()));
+    EXPECT_TRUE(element.Header().IsDeleted());
+    EXPECT_FALSE(element.BoundItem());
+  }
+  EXPECT_FALSE(DeletedAt(doc, 0));
+
+  kv::CSchDoc empty;
+  EXPECT_EQ(empty.PreProcessOle(0), 0);
+  EXPECT_EQ(empty.Elements().used(), 0u);
+}
+
 }  // namespace
