@@ -72,18 +72,22 @@ int CSchDoc::PreProcessSymbols() {
       }
       // Kept as it is, the record is handled within the bytes it has.
       std::span<uint8_t> record = RecordAt(rest, 0);
-      if (ContentUnusable(check)) header.MarkDeleted();
       const uint8_t kind = header.Kind();
-      if (kind == kElementOleObject) m_checkedOleRecords.push_back(static_cast<size_t>(offset));
-      if (kind == kElementSymbol) symbol.Attach(record);
-      if (!g_batchMode) MarkTextBoxesStale(record);
-      if (kind == kElementSymbol && !symbol.Relink()) {
-        if (!AskYesNo(SymbolNotFoundText(symbol.GetName()), PromptIcon::Exclamation)) {
-          m_elementList.Unlock();
-          AbandonSheet();
-          return 0;
-        }
+      if (ContentUnusable(check)) {
+        // Never drawn, so neither measured nor looked up.
         header.MarkDeleted();
+      } else {
+        if (kind == kElementOleObject) m_checkedOleRecords.push_back(static_cast<size_t>(offset));
+        if (kind == kElementSymbol) symbol.Attach(record);
+        if (!g_batchMode) MarkTextBoxesStale(record);
+        if (kind == kElementSymbol && !symbol.Relink()) {
+          if (!AskYesNo(SymbolNotFoundText(symbol.GetName()), PromptIcon::Exclamation)) {
+            m_elementList.Unlock();
+            AbandonSheet();
+            return 0;
+          }
+          header.MarkDeleted();
+        }
       }
       const std::optional<size_t> next = NextRecordOffset(rest, 0);
       if (!next) break;
