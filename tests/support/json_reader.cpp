@@ -6,21 +6,21 @@
 namespace kvtest {
 
 bool JsonValue::has(std::string_view key) const {
-  for (const auto& [name, value] : members)
-    if (name == key) return true;
+  for (const JsonMember& member : members)
+    if (member.name == key) return true;
   return false;
 }
 
 const JsonValue& JsonValue::operator[](std::string_view key) const {
   static const JsonValue kNull;
-  for (const auto& [name, value] : members)
-    if (name == key) return value;
+  for (const JsonMember& member : members)
+    if (member.name == key) return member.value;
   return kNull;
 }
 
 std::vector<std::string> JsonValue::keys() const {
   std::vector<std::string> names;
-  for (const auto& member : members) names.push_back(member.first);
+  for (const JsonMember& member : members) names.push_back(member.name);
   return names;
 }
 
@@ -128,7 +128,7 @@ class Parser {
         std::string key;
         JsonValue member;
         if (!String(key) || !Take(':') || !Value(member, depth + 1)) return false;
-        value.members.emplace_back(std::move(key), std::move(member));
+        value.members.push_back({std::move(key), std::move(member)});
       } while (Take(','));
       return Take('}');
     }

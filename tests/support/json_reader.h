@@ -5,8 +5,6 @@
 // does not parse.
 
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,13 +12,15 @@
 
 namespace kvtest {
 
+struct JsonMember;
+
 struct JsonValue {
   enum class Type { Null, Bool, Number, String, Array, Object } type = Type::Null;
   bool boolean = false;
   double number = 0;
   std::string string;  // UTF-8
   std::vector<JsonValue> array;
-  std::vector<std::pair<std::string, JsonValue>> members;  // in their order
+  std::vector<JsonMember> members;  // in their order
 
   bool has(std::string_view key) const;
   // The member of that name; a null value when there is none.
@@ -28,6 +28,11 @@ struct JsonValue {
   const JsonValue& operator[](size_t index) const { return array.at(index); }
   int64_t integer() const { return static_cast<int64_t>(number); }
   std::vector<std::string> keys() const;
+};
+
+struct JsonMember {
+  std::string name;
+  JsonValue value;
 };
 
 std::optional<JsonValue> ParseJson(std::string_view text);
