@@ -1,7 +1,6 @@
 #include "data/sheet_document.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <utime.h>
 
 #include <gtest/gtest.h>
 
@@ -389,8 +388,8 @@ TEST_F(SheetDocumentTest, TheDateIsTodayForANewSheetAndTheFileDateForALoadedOne)
 
   SheetImage image;
   const std::string path = Write(image);
-  const timespec times[2] = {{0, UTIME_OMIT}, {kSomeDay - 400 * 86400, 0}};
-  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  const utimbuf times{kSomeDay, kSomeDay - 400 * 86400};
+  ASSERT_EQ(utime(path.c_str(), &times), 0);
   kv::CSchDoc loaded;
   ASSERT_TRUE(loaded.OnOpenDocument(path));
   EXPECT_EQ(loaded.m_strDate, "19/11/25");
