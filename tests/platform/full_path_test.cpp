@@ -37,4 +37,12 @@ TEST(MakeFullPath, TooLongResultIsEmpty) {
   EXPECT_EQ(kv::MakeFullPath("", "", std::string(300, 'n') + "\\x"), "");
 }
 
+TEST(FileNameOfPath, IsWhatFollowsTheLastSeparatorOrDrive) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"C:\\Drw\\Plan A.sch", "Plan A.sch"}, {"C:a.sch", "a.sch"}, {"/home/u/b.sch", "b.sch"},
+      {"~temp", "~temp"}, {"C:\\Drw\\", ""},
+  };
+  for (const auto& [path, name] : cases) EXPECT_EQ(kv::FileNameOfPath(path), name) << path;
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/core/command_ids.h"
+#include "platform/core/full_path.h"
 #include "platform/core/linux_path.h"
 #include "platform/core/recent_files.h"
 #include "platform/core/user_prompt.h"
@@ -119,11 +120,6 @@ void Document::OnCloseDocument() {
   }
   for (DocumentView* view : std::vector(views_)) RemoveView(view);
   DeleteContents();
-}
-
-std::string_view FileNameOfPath(std::string_view path) {
-  const size_t cut = path.find_last_of("\\/:");
-  return cut == std::string_view::npos ? path : path.substr(cut + 1);
 }
 
 }  // namespace kv

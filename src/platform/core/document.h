@@ -117,7 +117,4 @@ class Document : public CommandTarget {
   CloseHandler closeHandler_;
 };
 
-// The file name with its extension: what follows the last '\', '/' or ':'.
-std::string_view FileNameOfPath(std::string_view path);
-
 }  // namespace kv

@@ -36,4 +36,9 @@ std::string MakeFullPath(std::string_view drive, std::string_view directory, std
   return out;
 }
 
+std::string_view FileNameOfPath(std::string_view path) {
+  const size_t cut = path.find_last_of("\\/:");
+  return cut == std::string_view::npos ? path : path.substr(cut + 1);
+}
+
 }  // namespace kv

@@ -22,4 +22,7 @@ bool NamesFullPath(std::string_view name);
 // A result longer than kMaxPathChars yields an empty path.
 std::string MakeFullPath(std::string_view drive, std::string_view directory, std::string_view name);
 
+// The file name with its extension: what follows the last '\', '/' or ':'.
+std::string_view FileNameOfPath(std::string_view path);
+
 }  // namespace kv

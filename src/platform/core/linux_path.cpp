@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/code_pages.h"
+#include "platform/core/strings.h"
 
 namespace kv {
 
@@ -22,15 +23,6 @@ std::array<std::string, 26>& DriveTable() {
 bool Exists(const std::string& path) {
   struct stat st;
   return ::lstat(path.c_str(), &st) == 0;
-}
-
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
 }
 
 // The entry of `folder` that `component` names, or empty when none does.

@@ -1,6 +1,7 @@
 #include "platform/core/strings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace kv {
@@ -67,6 +68,15 @@ std::string FieldText(std::span<const char> field) {
 
 std::string FieldText(std::span<const uint8_t> field) {
   return std::string(reinterpret_cast<const char*>(field.data()), BoundedLength(field));
+}
+
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
 }
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/core/byte_source.h"
 
@@ -47,5 +48,8 @@ size_t BoundedLength(std::span<const uint8_t> field);
 // The text of a fixed field, up to its terminator or its end.
 std::string FieldText(std::span<const char> field);
 std::string FieldText(std::span<const uint8_t> field);
+
+// Equal texts when ASCII letters are compared without regard to case.
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b);
 
 }  // namespace kv

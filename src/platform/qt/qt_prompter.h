@@ -1,0 +1,36 @@
+#pragma once
+// The prompter of the running program: message boxes with the program's
+// caption. A message raised while a view paints is shown right after the
+// paint (PaintScope). A question cannot wait for its answer: it is asked at
+// once, and views do not paint while it is open (their updates wait for the
+// paint to end). The data layer asks its questions outside paints.
+
+#include <QString>
+
+#include "platform/core/user_prompt.h"
+
+namespace kv {
+
+inline constexpr char kApplicationCaption[] = "Kavo Plus for Windows - Viewer";
+
+class QtPrompter : public Prompter {
+ public:
+  explicit QtPrompter(QString caption = QString::fromLatin1(kApplicationCaption));
+  ~QtPrompter() override;  // uninstalls itself when installed
+
+  // Makes this the prompter of every layer.
+  void Install();
+
+  PromptAnswer Prompt(std::string_view text, PromptButtons buttons, PromptIcon icon) override;
+
+  const QString& caption() const { return caption_; }
+
+ protected:
+  // Shows the box and waits for the answer.
+  virtual PromptAnswer ShowBox(const QString& text, PromptButtons buttons, PromptIcon icon);
+
+ private:
+  QString caption_;
+};
+
+}  // namespace kv
