@@ -11,4 +11,6 @@ if [ ! -x build/default/bin/KavoView ]; then
   echo "The viewer program is not part of this build yet; the tests run with scripts/test.sh." >&2
   exit 1
 fi
+# The sample configuration names the sample folder for projects, sheets and libraries.
+export KAVOCFG2="${KAVOCFG2:-$PWD/build/default/sample/config/}"
 exec build/default/bin/KavoView "/PROJECT:$PWD/build/default/sample/Sample.prg" "$@"

@@ -5,6 +5,7 @@ namespace kv {
 namespace {
 template <class T>
 T LoadZeroFilled(std::span<const uint8_t> bytes, size_t offset) {
+  if (offset <= bytes.size() && sizeof(T) <= bytes.size() - offset) return LoadLE<T>(bytes.data() + offset);
   uint8_t raw[sizeof(T)] = {};
   for (size_t i = 0; i < sizeof(T) && offset + i < bytes.size(); ++i) raw[i] = bytes[offset + i];
   return LoadLE<T>(raw);

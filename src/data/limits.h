@@ -39,4 +39,14 @@ constexpr size_t kLibraryFileNameChars = 31;
 constexpr size_t kSymbolTextSlots = 11;
 constexpr size_t kSymbolOwnTextBytes = 16384;
 
+// The element list of a sheet: its first size, the slack added when a list
+// is read, and the room kept free before an append with the growth then.
+constexpr uint32_t kElementListInitialBytes = 128000;
+constexpr uint32_t kElementListLoadSlackBytes = 64000;
+constexpr uint32_t kElementListSpareBytes = 32000;
+constexpr uint32_t kElementListGrowthBytes = 128000;
+
+// OLE object elements name their item by a 16-bit ordinal.
+constexpr size_t kOleOrdinalCount = 65536;
+
 }  // namespace kv

@@ -1,0 +1,106 @@
+// Loading a sheet of 100,000 elements through the sheet document (header,
+// list, record and symbol check, OLE binding) against reading the same file
+// into memory and nothing else. Each iteration does both; the counters give
+// the time of each and read/load, the loading's speed as a share of the
+// plain read's (1.0: as fast). The target is at least 0.25.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/config_block.h"
+#include "data/library_store.h"
+#include "data/sheet_document.h"
+#include "platform/core/byte_source.h"
+#include "platform/core/strings.h"
+#include "platform/core/user_prompt.h"
+#include "resources/program_resources.h"
+#include "tools/sample_generator/sample_project.h"
+
+namespace {
+
+constexpr size_t kElements = 100000;
+
+// Counts what is shown: a well-formed sheet raises nothing.
+class CountingPrompter final : public kv::Prompter {
+ public:
+  kv::PromptAnswer Prompt(std::string_view, kv::PromptButtons, kv::PromptIcon) override {
+    ++shown;
+    return kv::PromptAnswer::Yes;
+  }
+  int shown = 0;
+};
+
+void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The sheet and the sample library beside it, the library loaded.
+struct Fixture {
+  Fixture() {
+    char pattern[] = "/tmp/sheet_load_bench.XXXXXX";
+    folder = ::mkdtemp(pattern);
+    sheet = (folder / "Large.sch").string();
+    WriteFile(sheet, kvsample::LargeSheetBytes(kElements));
+    WriteFile(folder / kvsample::kSampleLibraryName, kvsample::SampleLibraryBytes());
+    kv::UseProgramResources();
+    kv::SetPrompter(&prompter);
+    kv::FolderRecord record{};
+    kv::CopyStringLimited(record.directory, (folder.string() + "/").c_str());
+    kv::g_config.setFolder(kv::kFolderLibrary, record);
+    kv::LoadLibraries();
+  }
+  ~Fixture() {
+    kv::SetPrompter(nullptr);
+    std::filesystem::remove_all(folder);
+  }
+  std::filesystem::path folder;
+  std::string sheet;
+  CountingPrompter prompter;
+};
+
+double Seconds(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void SheetLoad100k(benchmark::State& state) {
+  static Fixture fixture;
+  double readSeconds = 0, loadSeconds = 0;
+  uint32_t used = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!kv::ReadWholeFile(fixture.sheet, &bytes, &error)) state.SkipWithError(error.c_str());
+    benchmark::DoNotOptimize(bytes.data());
+    readSeconds += Seconds(start);
+
+    start = std::chrono::steady_clock::now();
+    {
+      kv::CSchDoc doc;
+      if (!doc.OnOpenDocument(fixture.sheet)) state.SkipWithError("the sheet did not load");
+      used = doc.Elements().used();
+      benchmark::DoNotOptimize(used);
+    }
+    loadSeconds += Seconds(start);
+  }
+  if (fixture.prompter.shown != 0) state.SkipWithError("loading the sheet raised messages");
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["read_ms"] = readSeconds * 1000 / runs;
+  state.counters["load_ms"] = loadSeconds * 1000 / runs;
+  state.counters["read/load"] = loadSeconds > 0 ? readSeconds / loadSeconds : 0;
+  state.counters["list_MB"] = used / 1e6;
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kElements));
+}
+
+BENCHMARK(SheetLoad100k)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
