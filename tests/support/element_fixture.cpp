@@ -204,18 +204,18 @@ Record MetafileRecord(const MetafileFields& f, const ElementStyle& style) {
 Record SymbolRecord(const SymbolFields& f, const ElementStyle& style) {
   ByteWriter w;
   w.i32(f.x).i32(f.y).i16(f.angle).i16(f.scale).u8(0).u8(0).u8(f.flags).u8(f.librarySlot);
-  for (const SymbolSlotFields& slot : f.slots) PutFont(w, slot.font);
-  for (const SymbolSlotFields& slot : f.slots) w.i32(slot.x);
-  for (const SymbolSlotFields& slot : f.slots) w.i32(slot.y);
-  for (const SymbolSlotFields& slot : f.slots) {
+  for (const SymbolSlotFields& slot : f.textSlots) PutFont(w, slot.font);
+  for (const SymbolSlotFields& slot : f.textSlots) w.i32(slot.x);
+  for (const SymbolSlotFields& slot : f.textSlots) w.i32(slot.y);
+  for (const SymbolSlotFields& slot : f.textSlots) {
     for (int32_t x : slot.box.x) w.i32(x);
   }
-  for (const SymbolSlotFields& slot : f.slots) {
+  for (const SymbolSlotFields& slot : f.textSlots) {
     for (int32_t y : slot.box.y) w.i32(y);
   }
   w.u16(f.visibleSlots);
-  for (const SymbolSlotFields& slot : f.slots) w.u8(slot.alignment);
-  for (const SymbolSlotFields& slot : f.slots) w.u8(slot.lineCount);
+  for (const SymbolSlotFields& slot : f.textSlots) w.u8(slot.alignment);
+  for (const SymbolSlotFields& slot : f.textSlots) w.u8(slot.lineCount);
   w.zeros(4);
   ExpectFixed(w, 1232);
   w.i32(f.definitionOffset).zeros(4);

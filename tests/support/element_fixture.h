@@ -154,7 +154,7 @@ struct SymbolFields {
   int32_t definitionOffset = 0;
   SymbolReferenceFields referenceS{}, referenceD{};
   uint16_t visibleSlots = 0;  // bit s shows slot s
-  std::array<SymbolSlotFields, 11> slots{};
+  std::array<SymbolSlotFields, 11> textSlots{};
 };
 
 Record LineRecord(const LineFields& f, const ElementStyle& style = {});

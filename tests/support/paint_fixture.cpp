@@ -71,7 +71,7 @@ std::vector<Record> GeneratedSheetRecords(size_t count, uint32_t seed) {
       SymbolFields symbol{.x = px, .y = py, .name = "PART", .angle = static_cast<int16_t>(90 * (k % 4))};
       symbol.visibleSlots = 0x0001;
       symbol.slotTexts[0] = "-K" + std::to_string(i % 100);
-      symbol.slots[0] = {.font = Font(8), .x = 250, .y = -250, .box = StaleBox()};
+      symbol.textSlots[0] = {.font = Font(8), .x = 250, .y = -250, .box = StaleBox()};
       records.push_back(SymbolRecord(symbol, style));
     }
   }

@@ -21,7 +21,8 @@ struct PaintedSheet {
   kv::ReferenceFrame frame;
   std::vector<uint8_t> list;
 
-  explicit PaintedSheet(std::vector<uint8_t> elements = {});
+  PaintedSheet() : PaintedSheet(std::vector<uint8_t>{}) {}
+  explicit PaintedSheet(std::vector<uint8_t> elements);
 };
 
 // Reads the image into a library slot as the loader would from a file; true
