@@ -132,8 +132,12 @@ void ClipArc(Dc& dc, Rect& r, int32_t xStart, int32_t yStart, int32_t xEnd, int3
 void ClipTextOut(Dc& dc, int32_t x, int32_t y, std::string_view text) {
   const int32_t w = ClipWindow::Of(dc).extent;
   if (x > w || y > w) return;
-  const Size extent = dc.GetTextExtentPoint32(text);
-  if (static_cast<int64_t>(x) + extent.cx < 0 || static_cast<int64_t>(y) + extent.cy < 0) return;
+  // An extent is never negative: only a corner left of or above the window
+  // needs the text measured.
+  if (x < 0 || y < 0) {
+    const Size extent = dc.GetTextExtentPoint32(text);
+    if (static_cast<int64_t>(x) + extent.cx < 0 || static_cast<int64_t>(y) + extent.cy < 0) return;
+  }
   dc.TextOut(x, y, text);
 }
 

@@ -23,11 +23,13 @@ struct ScreenTransform {
   int32_t originY = 0;
 
   int32_t Divisor() const { return zoom < 1 ? 1 : zoom; }
-  int32_t ToDeviceX(int32_t x) const { return Scale(static_cast<int64_t>(x) - originX); }
-  int32_t ToDeviceY(int32_t y) const { return Scale(static_cast<int64_t>(y) - originY); }
-  Point ToDevice(int32_t x, int32_t y) const { return {ToDeviceX(x), ToDeviceY(y)}; }
+  // Coordinates are taken in 64 bits so that sums such as x - r or a symbol's
+  // position plus an offset can be passed without wrapping.
+  int32_t ToDeviceX(int64_t x) const { return Scale(x - originX); }
+  int32_t ToDeviceY(int64_t y) const { return Scale(y - originY); }
+  Point ToDevice(int64_t x, int64_t y) const { return {ToDeviceX(x), ToDeviceY(y)}; }
   // A length in document units as pixels.
-  int32_t ToDeviceLength(int32_t length) const { return Scale(length); }
+  int32_t ToDeviceLength(int64_t length) const { return Scale(length); }
 
  private:
   // Only a zoom of 1 with an origin far from the point leaves int32.

@@ -3,18 +3,11 @@
 #include <cmath>
 
 #include "data/config_tables.h"
+#include "view/saturate.h"
 
 namespace kv {
 
 namespace {
-
-// Toward zero; a value beyond int32 is held at its nearest end.
-template <class Real>
-int32_t Truncate(Real value) {
-  if (!(value > static_cast<Real>(INT32_MIN) - 1)) return INT32_MIN;
-  if (!(value < static_cast<Real>(INT32_MAX) + 1)) return INT32_MAX;
-  return static_cast<int32_t>(value);
-}
 
 // Two's-complement negation: the most negative value stays as it is.
 int32_t Negate(int32_t v) { return static_cast<int32_t>(0u - static_cast<uint32_t>(v)); }
@@ -91,16 +84,16 @@ ElementPoint CSymbol::TransformPoint(int32_t x, int32_t y) const {
     default: {
       // In extended precision: the editor's results depend on it.
       const long double lx = x, ly = y, c = cosine_, s = sine_;
-      turned = {Truncate(lx * c - ly * s), Truncate(ly * c + lx * s)};
+      turned = {TruncateInt32(lx * c - ly * s), TruncateInt32(ly * c + lx * s)};
       break;
     }
   }
-  if (scaled_ != 0) turned = {Truncate(turned.x * scaleFactor_), Truncate(turned.y * scaleFactor_)};
+  if (scaled_ != 0) turned = {TruncateInt32(turned.x * scaleFactor_), TruncateInt32(turned.y * scaleFactor_)};
   return turned;
 }
 
 int32_t CSymbol::ScaleLength(int32_t length) const {
-  return scaled_ != 0 ? Truncate(length * scaleFactor_) : length;
+  return scaled_ != 0 ? TruncateInt32(length * scaleFactor_) : length;
 }
 
 }  // namespace kv

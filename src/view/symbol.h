@@ -19,6 +19,8 @@
 #include "data/limits.h"
 #include "data/symbol_lookup.h"
 #include "data/symbol_records.h"
+#include "data/text_codes.h"
+#include "platform/gdi/dc.h"
 
 namespace kv {
 
@@ -27,6 +29,9 @@ constexpr double kSymbolAnglePi = 3.14;
 
 // Quarter turns 0 to 3; any other angle is free.
 constexpr int32_t kFreeAngleQuadrant = 4;
+
+// The drawing flag of every caller of CSymbol::Draw: graphics, pins and texts.
+constexpr int32_t kSymbolDrawComplete = 0;
 
 class CSymbol {
  public:
@@ -69,6 +74,18 @@ class CSymbol {
   // %cd (columns), %rs, %rd (rows), read from the attached element and the
   // project. Unknown codes are dropped with all their letters.
   std::string ExpandPlaceholders(std::string_view text) const;
+
+  // Draws the attached symbol on the screen (symbol_drawer.h): its graphics
+  // records, pin marks and names and its visible slot texts, in the colours
+  // given and at the view transform; `document` expands the sheet codes of
+  // its Sheet ID graphics (none: they are drawn as stored). Nothing is drawn
+  // when its library cannot be selected. Always 1.
+  int Draw(Dc& dc, int32_t flag, const SheetCodeSource* document, uint8_t layer);
+
+  // The definition the drawing reads while a symbol is drawn, and back to
+  // the own one afterwards, so that no reference into a library is kept.
+  void UseDefinition(const SymbolDefinition& definition) { definition_ = definition; }
+  void UseOwnDefinition() { definition_ = SymbolDefinition(ownDefinition_); }
 
   // The state the drawing routines work from.
   SymbolInstance& CurrentInstance() { return link_.Instance(); }

@@ -76,6 +76,16 @@ TEST(RecordingDc, MeasuresTextByFixedRules) {
   EXPECT_EQ(kv::FormatDcCall(dc.calls().back()), "GetTextMetrics(20,15,5)");
 }
 
+TEST(RecordingDc, HugeFontMeasuresStayWithinInt32) {
+  RecordingDc dc;
+  kv::LogFont font;
+  kv::InitLogFont(font, "Arial", INT32_MIN);
+  font.lfWidth = 1 << 30;
+  dc.SelectObject(dc.CreateFontIndirect(font));
+  EXPECT_EQ(dc.GetTextExtentPoint32("ab"), (kv::Size{INT32_MAX, INT32_MAX}));
+  EXPECT_EQ(dc.GetTextMetrics().tmHeight, INT32_MAX);
+}
+
 TEST(RecordingDc, CanMakeCreationsFail) {
   RecordingDc dc;
   dc.failFonts = true;

@@ -204,7 +204,21 @@ Record MetafileRecord(const MetafileFields& f, const ElementStyle& style) {
 Record SymbolRecord(const SymbolFields& f, const ElementStyle& style) {
   ByteWriter w;
   w.i32(f.x).i32(f.y).i16(f.angle).i16(f.scale).u8(0).u8(0).u8(f.flags).u8(f.librarySlot);
-  w.zeros(1232 - 16).i32(f.definitionOffset).zeros(4);
+  for (const SymbolSlotFields& slot : f.textSlots) PutFont(w, slot.font);
+  for (const SymbolSlotFields& slot : f.textSlots) w.i32(slot.x);
+  for (const SymbolSlotFields& slot : f.textSlots) w.i32(slot.y);
+  for (const SymbolSlotFields& slot : f.textSlots) {
+    for (int32_t x : slot.box.x) w.i32(x);
+  }
+  for (const SymbolSlotFields& slot : f.textSlots) {
+    for (int32_t y : slot.box.y) w.i32(y);
+  }
+  w.u16(f.visibleSlots);
+  for (const SymbolSlotFields& slot : f.textSlots) w.u8(slot.alignment);
+  for (const SymbolSlotFields& slot : f.textSlots) w.u8(slot.lineCount);
+  w.zeros(4);
+  ExpectFixed(w, 1232);
+  w.i32(f.definitionOffset).zeros(4);
   w.i16(f.referenceS.sheet).i16(f.referenceD.sheet);
   w.fixed(f.referenceS.column, 6).u16(f.referenceS.group).fixed(f.referenceD.column, 6).u16(f.referenceD.group);
   w.fixed(f.referenceS.row, 8).fixed(f.referenceD.row, 8);

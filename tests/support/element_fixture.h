@@ -132,8 +132,16 @@ struct SymbolReferenceFields {
   std::string column{};  // at most 6 bytes are stored
   std::string row{};     // at most 8 bytes are stored
 };
+// One text slot of a symbol instance.
+struct SymbolSlotFields {
+  kv::LogFont font{};
+  int32_t x = 0, y = 0;  // offset of the anchor from the symbol's origin
+  kv::TextBox box{};
+  uint8_t alignment = 0, lineCount = 0;
+};
 // A symbol instance with position, placement, link, references, name and
-// slot texts; its fonts, text positions and boxes zero.
+// slot texts; the slots' fonts, positions and boxes zero and none shown
+// unless given.
 struct SymbolFields {
   int32_t x = 0, y = 0;
   std::array<std::string, 11> slotTexts{};
@@ -145,6 +153,8 @@ struct SymbolFields {
   uint8_t librarySlot = 0;
   int32_t definitionOffset = 0;
   SymbolReferenceFields referenceS{}, referenceD{};
+  uint16_t visibleSlots = 0;  // bit s shows slot s
+  std::array<SymbolSlotFields, 11> textSlots{};
 };
 
 Record LineRecord(const LineFields& f, const ElementStyle& style = {});

@@ -248,6 +248,17 @@ TEST(ClipTextOut, TreatsThePointAsTheTopLeftCorner) {
   }
 }
 
+TEST(ClipTextOut, MeasuresOnlyATextStartingLeftOfOrAboveTheWindow) {
+  RecordingDc dc = SmallDevice();
+  kv::ClipTextOut(dc, 0, 0, "inside");
+  kv::ClipTextOut(dc, 1600, 1600, "inside");
+  EXPECT_TRUE(dc.CallsOf(kv::DcOp::kGetTextExtentPoint32).empty());
+  kv::ClipTextOut(dc, -1, 5, "left");
+  kv::ClipTextOut(dc, 5, -1, "above");
+  EXPECT_EQ(dc.CallsOf(kv::DcOp::kGetTextExtentPoint32).size(), 2u);
+  EXPECT_EQ(dc.CallsOf(kv::DcOp::kTextOut).size(), 4u);
+}
+
 TEST(ClipTextOut, ARightAlignedTextBeyondTheWindowIsNotDrawn) {
   RecordingDc dc = SmallDevice();
   dc.SetTextAlign(kv::kTaBaseline | kv::kTaRight);

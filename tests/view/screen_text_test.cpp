@@ -80,7 +80,7 @@ TEST_F(DrawTextTest, SelectsDrawsAndPutsBack) {
   const std::vector<DcOp> expected = {
       DcOp::kSetMapperFlags, DcOp::kCreateFontIndirect, DcOp::kGetStockObject,
       DcOp::kSelectObject,   DcOp::kSelectObject,       DcOp::kSetTextAlign,
-      DcOp::kSetTextColor,   DcOp::kGetTextExtentPoint32, DcOp::kTextOut,
+      DcOp::kSetTextColor,   DcOp::kTextOut,
       DcOp::kSetTextColor,   DcOp::kSelectObject,       DcOp::kSelectObject,
       DcOp::kDeleteObject,
   };

@@ -1,5 +1,6 @@
 #include "platform/gdi/recording_dc.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -42,13 +43,16 @@ void AppendNumber(std::string& out, int32_t value, bool hex) {
   }
 }
 
+// Sizes are held within int32 whatever the font asks for.
+int32_t Clamped(int64_t v) { return static_cast<int32_t>(std::min<int64_t>(v, INT32_MAX)); }
+
 int32_t CellHeight(const LogFont& font) {
-  const int32_t h = std::abs(font.lfHeight);
-  return h == 0 ? kDefaultCell : h;
+  const int64_t h = std::llabs(font.lfHeight);
+  return h == 0 ? kDefaultCell : Clamped(h);
 }
 
 int32_t AverageWidth(const LogFont& font) {
-  return font.lfWidth != 0 ? std::abs(font.lfWidth) : CellHeight(font) / 2;
+  return font.lfWidth != 0 ? Clamped(std::llabs(font.lfWidth)) : CellHeight(font) / 2;
 }
 
 }  // namespace
@@ -148,7 +152,7 @@ std::vector<std::string> RecordingDc::DescribeDrawing() const {
 
 Size RecordingDc::MeasureText(std::string_view text) {
   const LogFont& font = SelectedFontDesc();
-  return {static_cast<int32_t>(text.size()) * AverageWidth(font), CellHeight(font)};
+  return {Clamped(static_cast<int64_t>(text.size()) * AverageWidth(font)), CellHeight(font)};
 }
 
 TextMetrics RecordingDc::MeasureFont() {

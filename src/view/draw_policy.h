@@ -1,0 +1,57 @@
+#pragma once
+// What tells the three renderers of a sheet apart while they walk the same
+// element list with the same kind dispatch: the colour rule, the kinds they
+// draw and how they treat a few texts. The device mapping and the shapes are
+// the renderer's ElementCanvas (element_canvas.h). The screen's choices are
+// ScreenPolicy(); the printer keeps the screen's kinds with the layer rule
+// and its own text choices, the embedded picture draws every record in its
+// own colours without cables, pictures and kinds 20 and 21.
+
+#include <cstdint>
+
+#include "data/element_kinds.h"
+
+namespace kv {
+
+enum class ColorRule : uint8_t {
+  // Highlighted records in the Select colour whatever their layer; records
+  // on hidden layers not drawn; layer colour for pen and fill, the record's
+  // own colours on layer 0.
+  kScreen,
+  // As kScreen without the highlight: a highlighted record goes through the
+  // layer test and takes its layer's or its own colours.
+  kLayers,
+  // Every record in its own pen and fill colours; no layer is looked at.
+  kOwnColors,
+};
+
+enum class TextMeasure : uint8_t {
+  kWhenStale,          // a box marked stale is measured and kept
+  kAlwaysThenStale,    // measured before each drawing and marked stale after it
+};
+
+// Bit k set: records of kind k are drawn. Kinds above 21 (deleted records
+// among them) are never drawn.
+using KindSet = uint32_t;
+constexpr KindSet KindBit(int kind) { return kind >= 0 && kind <= kLastElementKind ? KindSet{1} << kind : 0; }
+// Kinds 0 to 16, 18, 20 and 21: every kind that has a drawing.
+constexpr KindSet kAllDrawnKinds =
+    ((KindSet{1} << 17) - 1) | KindBit(kElementMetafile) | KindBit(kElementTextPair) | KindBit(kElementFlaggedCable);
+
+struct DrawPolicy {
+  ColorRule colors = ColorRule::kScreen;
+  KindSet kinds = kAllDrawnKinds;
+  TextMeasure measure = TextMeasure::kWhenStale;
+  // The raw sheet-identifier option of g_config is consulted: Sheet ID texts
+  // are then shown as stored, and kind 20 shows its second text.
+  bool sheetIdRawOption = true;
+  // Kind 20 shows its second text when the first is empty.
+  bool textPairFallback = true;
+  // The twelve rows of a wire number are drawn after its main text.
+  bool wireNumberRows = true;
+};
+
+// The screen painter's policy.
+constexpr DrawPolicy ScreenPolicy() { return DrawPolicy{}; }
+
+}  // namespace kv

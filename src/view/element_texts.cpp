@@ -1,0 +1,183 @@
+#include "view/element_texts.h"
+
+#include <string>
+
+#include "data/config_block.h"
+#include "data/project.h"
+#include "platform/core/strings.h"
+#include "view/element_painter.h"
+#include "view/text_box_measure.h"
+
+namespace kv {
+
+namespace {
+
+// One text of a record with the places its font and line count are stored.
+template <class StoreFont, class StoreLines>
+void DrawRecordText(ElementCanvas& canvas, const DrawPolicy& policy, int32_t x, int32_t y, std::string_view text,
+                    LogFont font, int32_t code, TextBoxField box, StoreFont storeFont, StoreLines storeLines) {
+  const int32_t lines = MeasureRecordText(canvas.dc(), policy, text, font, box, code);
+  if (lines >= 0) storeLines(static_cast<uint8_t>(lines));
+  const TextBox drawn = box.Get();
+  canvas.DrawText(x, y, text, font, code, &drawn);
+  storeFont(font);
+  if (policy.measure == TextMeasure::kAlwaysThenStale) box.MarkStale();
+}
+
+void DrawPlainText(ElementCanvas& canvas, TextElement& element, std::string_view text, const DrawPolicy& policy) {
+  DrawRecordText(
+      canvas, policy, element.X(), element.Y(), text, element.Font(), AlignmentCode(element.Alignment()),
+      element.Box(), [&](const LogFont& f) { element.SetFont(f); },
+      [&](uint8_t lines) { element.SetLineCount(lines); });
+}
+
+// The label, with the text of the cable's code record as a second line when
+// the cable asks for it and the record exists. Empty with `shown` false when
+// the code table cannot be locked: the cable then shows no label.
+std::string CableLabelText(const CableElement& cable, bool& shown) {
+  shown = true;
+  std::string text(cable.Label());
+  if ((cable.Flags() & kCableAppendCodeText) == 0 || cable.CodeOffset() >= g_codeTable.used) return text;
+  if (!LockCodeTable()) {
+    shown = false;
+    return {};
+  }
+  CodeRecord code{};
+  if (CodeRecordAt(cable.CodeOffset(), &code)) {
+    text += '\n';
+    text += FieldText(code.text);
+    if (text.size() > kCableTextBufferBytes - 1) text.resize(kCableTextBufferBytes - 1);
+  }
+  UnlockCodeTable();
+  return text;
+}
+
+}  // namespace
+
+int32_t MeasureRecordText(Dc& dc, const DrawPolicy& policy, std::string_view text, const LogFont& font,
+                          TextBoxField box, int32_t code) {
+  if (policy.measure == TextMeasure::kWhenStale && !box.IsStale()) return -1;
+  TextBox measured = box.Get();
+  const int32_t lines = GetTextBox(&dc, text, font, measured, code);
+  box.Set(measured);
+  return lines;
+}
+
+void DrawCable(ElementCanvas& canvas, const CableElement& cable, bool showLabel) {
+  canvas.DrawLine(cable.X1(), cable.Y1(), cable.X2(), cable.Y2(), cable.LineType());
+  if (!showLabel && (cable.Flags() & kCableShowLabel) == 0) return;
+  bool shown = false;
+  const std::string text = CableLabelText(cable, shown);
+  if (!shown) return;
+  LogFont font = cable.LabelFont();
+  const TextBox box = cable.LabelBox().Get();
+  canvas.DrawText(cable.LabelX(), cable.LabelY(), text, font, AlignmentCode(cable.LabelAlignment()), &box);
+  CableElement(cable).SetLabelFont(font);
+}
+
+void DrawDimension(ElementCanvas& canvas, const DimensionElement& dimension, std::string_view text,
+                   uint8_t lineType) {
+  const uint8_t flags = dimension.Flags();
+  if ((flags & kDimensionNoLine) == 0) {
+    canvas.DrawLine(dimension.X1(), dimension.Y1(), dimension.X2(), dimension.Y2(), lineType);
+  }
+  const auto ex = [&](size_t i) { return dimension.ExtensionX(i); };
+  const auto ey = [&](size_t i) { return dimension.ExtensionY(i); };
+  if ((flags & kDimensionNoExtensionLines) == 0) {
+    canvas.DrawLine(ex(0), ey(0), ex(1), ey(1), lineType);
+    canvas.DrawLine(ex(2), ey(2), ex(3), ey(3), lineType);
+  }
+  LogFont font = dimension.Font();
+  const TextBox box = dimension.Box().Get();
+  canvas.DrawText(dimension.TextX(), dimension.TextY(), text, font, AlignmentCode(dimension.Alignment()), &box);
+  DimensionElement(dimension).SetFont(font);
+  if ((flags & kDimensionNoTerminators) != 0) return;
+
+  const auto tx = [&](size_t i) { return dimension.TerminatorX(i); };
+  const auto ty = [&](size_t i) { return dimension.TerminatorY(i); };
+  const auto line = [&](size_t a, size_t b) { canvas.DrawLine(tx(a), ty(a), tx(b), ty(b), lineType); };
+  constexpr uint8_t kHollowCircle = 6;
+  constexpr uint8_t kFilledCircle = 39;
+  switch (dimension.TerminatorType()) {
+    case 1:
+    case 2:
+      line(0, 1);
+      line(1, 2);
+      line(2, 0);
+      line(3, 4);
+      line(4, 5);
+      line(5, 3);
+      break;
+    case 3:
+      line(0, 1);
+      line(2, 3);
+      break;
+    case 4:
+    case 5: {
+      const uint8_t style = dimension.TerminatorType() == 4 ? kHollowCircle : kFilledCircle;
+      // The radii are held in the x slots of T1 and T3.
+      canvas.DrawCircle(tx(0), ty(0), tx(1), style, lineType);
+      canvas.DrawCircle(tx(2), ty(2), tx(3), style, lineType);
+      break;
+    }
+    default: break;
+  }
+}
+
+void DrawCableElement(ElementCanvas& canvas, CableElement cable, bool showLabel, const DrawPolicy& policy) {
+  const int32_t lines = MeasureRecordText(canvas.dc(), policy, cable.Label(), cable.LabelFont(), cable.LabelBox(),
+                                          AlignmentCode(cable.LabelAlignment()));
+  if (lines >= 0) cable.SetLabelLineCount(static_cast<uint8_t>(lines));
+  DrawCable(canvas, cable, showLabel);
+  if (policy.measure == TextMeasure::kAlwaysThenStale) cable.LabelBox().MarkStale();
+}
+
+void DrawTextElement(ElementCanvas& canvas, TextElement text, const DrawPolicy& policy) {
+  DrawPlainText(canvas, text, text.Text(), policy);
+}
+
+void DrawSheetIdElement(ElementCanvas& canvas, TextElement text, const SheetSource& sheet, const DrawPolicy& policy) {
+  if (policy.sheetIdRawOption && g_config.sheetIdRaw() != 0) {
+    DrawPlainText(canvas, text, text.Text(), policy);
+    return;
+  }
+  std::string expanded;
+  ExpandTextCodes(sheet.Codes(), text.Text(), {}, ColumnFromX(sheet.header, sheet.frame, text.X()),
+                  RowFromY(sheet.header, sheet.frame, text.Y()), expanded, 1);
+  DrawPlainText(canvas, text, expanded, policy);
+}
+
+void DrawTextPairElement(ElementCanvas& canvas, TextElement text, const DrawPolicy& policy) {
+  std::string_view shown = text.Text();
+  if ((policy.textPairFallback && shown.empty()) || (policy.sheetIdRawOption && g_config.sheetIdRaw() != 0)) {
+    shown = text.SecondText();
+  }
+  DrawPlainText(canvas, text, shown, policy);
+}
+
+void DrawWireNumberElement(ElementCanvas& canvas, WireNumberElement number, const DrawPolicy& policy) {
+  DrawRecordText(
+      canvas, policy, number.X(), number.Y(), number.MainText(), number.Font(), AlignmentCode(number.Alignment()),
+      number.Box(), [&](const LogFont& f) { number.SetFont(f); },
+      [&](uint8_t lines) { number.SetLineCount(lines); });
+  if (!policy.wireNumberRows) return;
+  for (size_t k = 0; k < kWireNumberRows; ++k) {
+    const std::string_view row = number.RowText(k);
+    if (!number.RowShown(k) || row.empty()) continue;
+    DrawRecordText(
+        canvas, policy, number.RowX(k), number.RowY(k), row, number.RowFont(k),
+        AlignmentCode(number.RowAlignment(k)), number.RowBox(k), [&](const LogFont& f) { number.SetRowFont(k, f); },
+        [&](uint8_t lines) { number.SetRowLineCount(k, lines); });
+  }
+}
+
+void DrawDimensionElement(ElementCanvas& canvas, DimensionElement dimension, const DrawPolicy& policy) {
+  const std::string_view text = dimension.Text();
+  const int32_t lines = MeasureRecordText(canvas.dc(), policy, text, dimension.Font(), dimension.Box(),
+                                          AlignmentCode(dimension.Alignment()));
+  if (lines >= 0) dimension.SetLineCount(static_cast<uint8_t>(lines));
+  DrawDimension(canvas, dimension, text, dimension.LineType());
+  if (policy.measure == TextMeasure::kAlwaysThenStale) dimension.Box().MarkStale();
+}
+
+}  // namespace kv

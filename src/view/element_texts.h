@@ -1,0 +1,40 @@
+#pragma once
+// The kinds whose drawing holds texts: each text measured into its record
+// by the policy (when stale, or every time and marked stale after), then
+// drawn through the canvas, its font stored back as the canvas left it.
+
+#include <cstdint>
+#include <string_view>
+
+#include "data/element_records.h"
+#include "platform/core/log_font.h"
+#include "view/draw_policy.h"
+#include "view/element_canvas.h"
+
+namespace kv {
+
+struct SheetSource;
+
+// The alignment byte of a text is taken as a signed 8-bit code.
+constexpr int32_t AlignmentCode(uint8_t stored) { return static_cast<int8_t>(stored); }
+
+// Measures `text` into `box` on `dc` when the policy asks for it (the box
+// stale, or always); returns the line count for the text's line-count byte,
+// or -1 when nothing was measured.
+int32_t MeasureRecordText(Dc& dc, const DrawPolicy& policy, std::string_view text, const LogFont& font,
+                          TextBoxField box, int32_t code);
+
+// Kinds 4 and 21: the label measured, then DrawCable.
+void DrawCableElement(ElementCanvas& canvas, CableElement cable, bool showLabel, const DrawPolicy& policy);
+// Kinds 6 and 9.
+void DrawTextElement(ElementCanvas& canvas, TextElement text, const DrawPolicy& policy);
+// Kind 8: the stored text, or with its codes expanded for the zone of its anchor.
+void DrawSheetIdElement(ElementCanvas& canvas, TextElement text, const SheetSource& sheet, const DrawPolicy& policy);
+// Kind 20: the first text, or the second by the policy.
+void DrawTextPairElement(ElementCanvas& canvas, TextElement text, const DrawPolicy& policy);
+// Kind 7: the main text, then the shown rows that have a text.
+void DrawWireNumberElement(ElementCanvas& canvas, WireNumberElement number, const DrawPolicy& policy);
+// Kind 14: the text measured, then DrawDimension.
+void DrawDimensionElement(ElementCanvas& canvas, DimensionElement dimension, const DrawPolicy& policy);
+
+}  // namespace kv
