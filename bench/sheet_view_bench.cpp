@@ -4,8 +4,11 @@
 // zoom 1, and the three sample sheets at the fit. Each iteration paints the
 // view and then draws with raw QPainter what that paint put on the device
 // (recorded once); the counters give the time of each and raw / view (1.0:
-// as fast as raw QPainter; 0.5: the view takes twice as long). The target
-// for the sample sheets: a repaint within a frame, 16 ms.
+// as fast as raw QPainter; 0.5: the view takes twice as long). The raw
+// baseline puts each grid dot with QPainter::drawPoint, where the view
+// writes the pixel: the sample sheets are measured with the grid shown, as
+// their configuration has it, and without. The target for the sample
+// sheets: a repaint within a frame, 16 ms.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -17,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "data/config_block.h"
 #include "data/config_files.h"
 #include "data/configuration_reload.h"
 #include "data/library_store.h"
@@ -40,13 +44,16 @@ struct ViewCase {
   std::unique_ptr<kv::OffscreenSheetView> view;
   std::vector<kvbench::RawOp> raw;
   size_t primitives = 0;
+  uint8_t gridShown = 1;
 };
 
 std::vector<std::unique_ptr<ViewCase>> g_cases;
 
 // The sheet opened and fitted; zoom 1 (about the sheet's centre) when asked.
-ViewCase* Prepare(const std::string& path, bool zoomOne) {
+ViewCase* Prepare(const std::string& path, bool zoomOne, uint8_t gridShown) {
   auto c = std::make_unique<ViewCase>();
+  c->gridShown = gridShown;
+  kv::g_config.setGridShown(gridShown);
   c->document = std::make_unique<kv::CSchDoc>();
   if (!c->document->OnOpenDocument(path)) return nullptr;
   c->view = std::make_unique<kv::OffscreenSheetView>(*c->document, kWidth, kHeight);
@@ -73,6 +80,7 @@ double SecondsOf(Draw&& draw) {
 }
 
 void Repaint(benchmark::State& state, ViewCase* c) {
+  kv::g_config.setGridShown(c->gridShown);
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
   kvbench::RawDraw(image, c->raw);
   double rawSeconds = 0, viewSeconds = 0;
@@ -106,13 +114,17 @@ int main(int argc, char** argv) {
       const char* name;
       std::string path;
       bool zoomOne;
+      uint8_t grid;
     };
-    for (const Named& n : std::vector<Named>{{"Sheet100k/fit", large, false},
-                                             {"Sheet100k/zoom1", large, true},
-                                             {"Sample/Sheet1/fit", folder.file("Sheet1.sch"), false},
-                                             {"Sample/Sheet2/fit", folder.file("Sheet2.sch"), false},
-                                             {"Sample/Sheet3/fit", folder.file("Sheet3.sch"), false}}) {
-      ViewCase* c = Prepare(n.path, n.zoomOne);
+    const uint8_t grid = kv::g_config.gridShown();
+    for (const Named& n : std::vector<Named>{{"Sheet100k/fit", large, false, grid},
+                                             {"Sheet100k/zoom1", large, true, grid},
+                                             {"Sample/Sheet1/fit", folder.file("Sheet1.sch"), false, grid},
+                                             {"Sample/Sheet2/fit", folder.file("Sheet2.sch"), false, grid},
+                                             {"Sample/Sheet3/fit", folder.file("Sheet3.sch"), false, grid},
+                                             {"Sample/Sheet1/fit/no_grid", folder.file("Sheet1.sch"), false, 0},
+                                             {"Sample/Sheet2/fit/no_grid", folder.file("Sheet2.sch"), false, 0}}) {
+      ViewCase* c = Prepare(n.path, n.zoomOne, n.grid);
       if (!c) {
         std::fprintf(stderr, "%s does not load\n", n.path.c_str());
         return 1;
