@@ -4,6 +4,7 @@
 // registration and a system without fonts.
 
 #include <QApplication>
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "data/project.h"
 #include "platform/core/resource_ids.h"
 #include "platform/core/resource_source.h"
+#include "platform/qt/current_printer.h"
 #include "platform/qt/main_frame_window.h"
 
 namespace {
@@ -182,6 +184,48 @@ TEST_F(AppFixture, TheAboutCommandCallsTheStartUpLibraryAndReleasesIt) {
   EXPECT_EQ(EventsNamed("_KVAb"), (std::vector<std::string>{"_KVAb|2.20"}));
   EXPECT_EQ(EventsNamed("_KVAb parent"), (std::vector<std::string>{"_KVAb parent|window"}));
   EXPECT_FALSE(LogoLibraryLoaded());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AppFixture, GetFontByNameGivesTheFirstFontOfAFamilyOrLeavesTheRecord) {
+  ASSERT_TRUE(Start());
+  const std::vector<std::string> families = kv::DisplayFontFamilies();
+  kv::LogFont font{};
+  font.lfHeight = 77;
+  font.lfWidth = 5;
+  font.lfEscapement = 900;
+  app->GetFontByName("No Such Family Here", font);
+  EXPECT_EQ(font.lfHeight, 77);
+  EXPECT_EQ(font.lfWidth, 5);
+  EXPECT_EQ(EventsNamed("Font nC Failed").size(), 1u);
+  if (families.empty()) GTEST_SKIP() << "no fonts on this system";
+  app->GetFontByName(families.front().c_str(), font);
+  EXPECT_STREQ(font.lfFaceName, families.front().substr(0, 31).c_str());
+  EXPECT_EQ(font.lfWidth, 0);
+  EXPECT_EQ(font.lfEscapement, 0);
+  EXPECT_EQ(font.lfClipPrecision, kv::kClipLhAngles);
+  EXPECT_EQ(font.lfQuality, kv::kDraftQuality);
+  EXPECT_GT(font.lfWeight, 0);
+  EXPECT_EQ(app->m_hFontTemp, nullptr);
+}
+
+TEST_F(AppFixture, ThePrinterTakesTheConfiguredOrientationAndGivesItBack) {
+  QPrinter printer;
+  kv::SetCurrentPrinterForTesting(&printer);
+  ASSERT_TRUE(Start());
+  // The sample configuration leaves the field 0: landscape.
+  EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+  kv::g_config.setPrinterOrientation(1);
+  app->LoadPrintOrientation();
+  EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  app->CloseProject(0);
+  EXPECT_EQ(kv::g_config.printerOrientation(), 2);
+  Stop();
+  kv::SetCurrentPrinterForTesting(nullptr);
 }
 
 }  // namespace
