@@ -22,4 +22,10 @@ bool LibraryWidgets::AnyAlive() const {
   return false;
 }
 
+void KeepLoadedForGood(std::unique_ptr<DynamicLibrary> library) {
+  // Never destroyed: the libraries are not released even at exit.
+  static auto* kept = new std::vector<std::unique_ptr<DynamicLibrary>>;
+  if (library) kept->push_back(std::move(library));
+}
+
 }  // namespace kv

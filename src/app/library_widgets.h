@@ -6,7 +6,10 @@
 #include <QSet>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
+
+#include "platform/core/dynamic_library.h"
 
 namespace kv {
 
@@ -21,5 +24,8 @@ class LibraryWidgets {
  private:
   std::vector<QPointer<QWidget>> made_;
 };
+
+// A library whose widgets outlive their use stays loaded until the process ends.
+void KeepLoadedForGood(std::unique_ptr<DynamicLibrary> library);
 
 }  // namespace kv

@@ -210,11 +210,8 @@ void CSchApp::DeleteLogo() {
   m_pfnDeleteLogo = nullptr;
   m_bLogoShown = 0;
   // A logo that outlives its deletion keeps the library loaded for good.
-  if (m_logoWidgets.AnyAlive()) {
-    (void)m_hLogoLib.release();
-  } else {
-    m_hLogoLib.reset();
-  }
+  if (m_logoWidgets.AnyAlive()) KeepLoadedForGood(std::move(m_hLogoLib));
+  m_hLogoLib.reset();
   m_logoWidgets.Forget();
 }
 
@@ -350,7 +347,7 @@ void CSchApp::OnAppAbout() {
   int second = 0;
   LibraryWidgets made;
   made.Watch([&] { about(static_cast<QWidget*>(MainFrame()), 0, 0, &first, &second, kAboutVersion); });
-  if (made.AnyAlive()) (void)library.release();
+  if (made.AnyAlive()) KeepLoadedForGood(std::move(library));
 }
 
 void CSchApp::GetFontByName(const char* faceName, LogFont& logFont) {
