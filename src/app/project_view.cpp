@@ -15,25 +15,16 @@ CProDoc::CProDoc() { HandleCommand(ID_PROJECT_DOCUMENT_IDLE, [] {}); }
 CProDoc::~CProDoc() = default;
 
 CProView::CProView() {
-  const auto onTree = [this](void (CKVTree::*operation)()) {
-    return [this, operation] {
-      if (tree_) (tree_->*operation)();
-    };
-  };
-  const auto viewMode = [this](int32_t mode) {
-    return [this, mode] {
-      if (tree_) tree_->SetViewMode(mode);
-    };
-  };
-  HandleCommand(ID_TREE_SELECT_ALL, onTree(&CKVTree::CheckAll));
-  HandleCommand(ID_TREE_CHECK_ALL, onTree(&CKVTree::CheckAll));
-  HandleCommand(ID_TREE_EXPAND, onTree(&CKVTree::ExpandSelected));
-  HandleCommand(ID_TREE_OPEN_SHEET, onTree(&CKVTree::OpenSelectedSheet));
+  HandleCommand(ID_TREE_SELECT_ALL, [this] { WithTree([](CKVTree& tree) { tree.CheckAll(); }); });
+  HandleCommand(ID_TREE_CHECK_ALL, [this] { WithTree([](CKVTree& tree) { tree.CheckAll(); }); });
+  HandleCommand(ID_TREE_EXPAND, [this] { WithTree([](CKVTree& tree) { tree.ExpandSelected(); }); });
+  HandleCommand(ID_TREE_OPEN_SHEET, [this] { WithTree([](CKVTree& tree) { tree.OpenSelectedSheet(); }); });
   HandleCommand(ID_TREE_IDLE, [] {});
-  HandleCommand(ID_TREE_VIEW_DETAILS, viewMode(kLabelDetails));
-  HandleCommand(ID_TREE_VIEW_FUNCTIONS, viewMode(kLabelFunctions));
-  HandleCommand(ID_TREE_VIEW_NAMES, viewMode(kLabelNames));
-  HandleCommand(ID_TREE_VIEW_NAMES_FUNCTIONS, viewMode(kLabelNamesFunctions));
+  HandleCommand(ID_TREE_VIEW_DETAILS, [this] { WithTree([](CKVTree& tree) { tree.SetViewMode(kLabelDetails); }); });
+  HandleCommand(ID_TREE_VIEW_FUNCTIONS, [this] { WithTree([](CKVTree& tree) { tree.SetViewMode(kLabelFunctions); }); });
+  HandleCommand(ID_TREE_VIEW_NAMES, [this] { WithTree([](CKVTree& tree) { tree.SetViewMode(kLabelNames); }); });
+  HandleCommand(ID_TREE_VIEW_NAMES_FUNCTIONS,
+                [this] { WithTree([](CKVTree& tree) { tree.SetViewMode(kLabelNamesFunctions); }); });
 
   if (ProjectNavigator* navigator = CurrentProjectNavigator()) navigator->RegisterProjectView(this);
 }
@@ -63,9 +54,18 @@ bool CProView::eventFilter(QObject* watched, QEvent* event) {
     // A closing pop-up menu or the program's own reactivation hands the
     // focus back; that is no new focus.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) OnSetFocus();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !inTreeFocus_) {
+      // The tab bar answers at once and may move the focus again.
+      inTreeFocus_ = true;
+      OnSetFocus();
+      inTreeFocus_ = false;
+    }
   }
   return ScrollView::eventFilter(watched, event);
+}
+
+void CProView::WithTree(void (*operation)(CKVTree& tree)) {
+  if (tree_) operation(*tree_);
 }
 
 void CProView::PlaceTree() {

@@ -61,9 +61,12 @@ class CProView : public ScrollView, public ProjectObserver {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The operation on the tree, once there is one.
+  void WithTree(void (*operation)(CKVTree& tree));
   void PlaceTree();
 
   CKVTree* tree_ = nullptr;
+  bool inTreeFocus_ = false;
 };
 
 }  // namespace kv
