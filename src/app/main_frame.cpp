@@ -1,7 +1,7 @@
 #include "app/main_frame.h"
 
 #include "app/kavo_doc_template.h"
-#include "app/pro_view.h"
+#include "app/project_view.h"
 #include "app/sch_app.h"
 #include "data/sheet_document.h"
 #include "data/tab_bar_port.h"

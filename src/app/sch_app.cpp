@@ -12,8 +12,7 @@
 #include "app/language_resources.h"
 #include "app/main_frame.h"
 #include "app/prg_frame.h"
-#include "app/pro_doc.h"
-#include "app/pro_view.h"
+#include "app/project_view.h"
 #include "app/sheet_view_factory.h"
 #include "app/trace_log.h"
 #include "data/batch_state.h"
@@ -79,6 +78,7 @@ CSchApp* CSchApp::Instance() { return g_theApp; }
 
 CSchApp::CSchApp() : Application(QString::fromLatin1(kProfileOrganization), QString::fromLatin1(kProfileApplication)) {
   g_theApp = this;
+  SetProjectNavigator(this);
   g_pTabDlg = nullptr;
   g_batchMode = 0;
   g_printDirect = 0;
@@ -93,6 +93,7 @@ CSchApp::CSchApp() : Application(QString::fromLatin1(kProfileOrganization), QStr
 
 CSchApp::~CSchApp() {
   SetErrorBox(nullptr);
+  if (CurrentProjectNavigator() == this) SetProjectNavigator(nullptr);
   if (g_theApp == this) g_theApp = nullptr;
 }
 

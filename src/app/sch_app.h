@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/library_widgets.h"
+#include "app/project_navigator.h"
 #include "app/server_registration.h"
 #include "data/config_block.h"
 #include "platform/core/dynamic_library.h"
@@ -58,7 +59,7 @@ inline constexpr uint32_t kFontTempMetricsBytes = 72;
 inline constexpr uint32_t kFontTempEntryBytes = 2 + kLogFontBytes + kFontTempMetricsBytes;
 inline constexpr int16_t kOutlineFontType = 4;
 
-class CSchApp : public Application {
+class CSchApp : public Application, public ProjectNavigator {
  public:
   CSchApp();
   ~CSchApp() override;
@@ -92,7 +93,7 @@ class CSchApp : public Application {
 
   // The project's current entry: its path is built and traced and kept in
   // the sheet creation's m_strSheetPath (opening it comes with navigation).
-  void GetSheet(int skip, int quiet);
+  void GetSheet(int skip, int quiet) override;
   // Closing the project's documents (comes with navigation: nothing yet).
   void OnCloseProject();
   // A batch run over a range of the project (comes with the batch
@@ -115,8 +116,8 @@ class CSchApp : public Application {
 
   // ---- The project view registers itself while it exists.
 
-  void RegisterProjectView(CProView* view);
-  void UnregisterProjectView(CProView* view);
+  void RegisterProjectView(CProView* view) override;
+  void UnregisterProjectView(CProView* view) override;
 
   // ---- Fields, in the order the application declares them.
 

@@ -13,7 +13,7 @@
 #include "app/child_frame.h"
 #include "app/kavo_doc_template.h"
 #include "app/main_frame.h"
-#include "app/pro_view.h"
+#include "app/project_view.h"
 #include "app_fixture.h"
 #include "data/batch_state.h"
 #include "data/config_tables.h"
