@@ -7,8 +7,8 @@ scripts/install-deps.sh
 cmake --preset default
 cmake --build --preset default
 
-if [ ! -x build/default/bin/KavoView ]; then
-  echo "The viewer program is not part of this build yet; the tests run with scripts/test.sh." >&2
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "No display: start it on a desktop, or under xvfb-run." >&2
   exit 1
 fi
 # The sample configuration names the sample folder for projects, sheets and libraries.

@@ -3,7 +3,11 @@
 namespace kv {
 
 int g_batchMode = 0;
+int g_printDirect = 0;
 
-void ResetBatchMode() { g_batchMode = 0; }
+void ResetBatchMode() {
+  g_batchMode = 0;
+  g_printDirect = 0;
+}
 
 }  // namespace kv

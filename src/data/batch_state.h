@@ -7,7 +7,11 @@ namespace kv {
 
 extern int g_batchMode;
 
-// Back to 0 (for tests).
+// 1 when sheets print without a dialog on the current printer (a "/PRINT"
+// run); the print command reads it.
+extern int g_printDirect;
+
+// Both back to 0 (for tests).
 void ResetBatchMode();
 
 }  // namespace kv

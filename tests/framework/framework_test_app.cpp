@@ -1,32 +1,13 @@
-// The window tests need one QApplication; it runs offscreen unless a
-// platform was chosen, with the program's own resources.
+// The window tests need one QApplication, with the program's own resources.
 
 #include <QApplication>
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <memory>
 
 #include "resources/program_resources.h"
+#include "support/qt_test_environment.h"
 
 namespace {
 
-class WidgetApplication : public ::testing::Environment {
- public:
-  void SetUp() override {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "framework_tests";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QApplication>(argc, argv);
-    kv::UseProgramResources();
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  std::unique_ptr<QApplication> app_;
-};
-
-const auto* const kRegistered = ::testing::AddGlobalTestEnvironment(new WidgetApplication);
+const auto* const kRegistered = ::testing::AddGlobalTestEnvironment(
+    new kvtest::QtTestEnvironment<QApplication>("framework_tests", [] { kv::UseProgramResources(); }));
 
 }  // namespace

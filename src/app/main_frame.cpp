@@ -1,0 +1,102 @@
+#include "app/main_frame.h"
+
+#include "app/kavo_doc_template.h"
+#include "app/project_view.h"
+#include "app/sch_app.h"
+#include "data/sheet_document.h"
+#include "data/tab_bar_port.h"
+#include "platform/core/command_ids.h"
+#include "platform/core/resource_ids.h"
+#include "platform/core/trace.h"
+#include "platform/qt/dialog_bar.h"
+#include "platform/qt/scroll_view.h"
+
+namespace kv {
+
+namespace {
+
+// The placement's flags when the window is to come back maximised.
+constexpr uint32_t kRestoreToMaximized = 2;
+// The normal rectangle that the close records, whatever the real one was.
+constexpr Rect kRecordedNormalPosition{10, 10, 500, 400};
+
+}  // namespace
+
+std::string WindowPosText(const WindowPlacement& p) {
+  std::string text;
+  for (const long long value :
+       {static_cast<long long>(p.flags), static_cast<long long>(p.showCommand),
+        static_cast<long long>(p.minPosition.x), static_cast<long long>(p.minPosition.y),
+        static_cast<long long>(p.maxPosition.x), static_cast<long long>(p.maxPosition.y),
+        static_cast<long long>(p.normalPosition.left), static_cast<long long>(p.normalPosition.top),
+        static_cast<long long>(p.normalPosition.right), static_cast<long long>(p.normalPosition.bottom)}) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(value);
+  }
+  return text;
+}
+
+CMainFrame::CMainFrame() {
+  HandleCommand(ID_PROJECT_WINDOW, [this] { OnProjectWindow(); });
+  HandleCommand(ID_TAB_CHANGE, [this] { OnTabChange(); });
+  const auto alwaysEnabled = [](CommandUi& ui) { ui.Enable(true); };
+  HandleUpdateRange(ID_ALWAYS_ENABLED_FIRST, ID_ALWAYS_ENABLED_LAST, alwaysEnabled);
+  HandleUpdate(ID_ALWAYS_ENABLED_OTHER, alwaysEnabled);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+int CMainFrame::OnCreate() {
+  // Control bars of this frame do not float, so docking has nothing to allow.
+  m_wndTabBar = CreateBottomBar(IDD_TAB_BAR, ID_BAR_TAB);
+  if (!m_wndTabBar) return -1;
+  // The tab bar binds into the bar, sets g_pTabDlg and reads the converter's
+  // font face; until then the bar stays empty and g_pTabDlg null.
+  return 0;
+}
+
+void CMainFrame::OnClose() {
+  const bool maximized = IsZoomed();
+  g_maximize = maximized ? 1 : 0;
+  WindowPlacement placement = GetWindowPlacement();
+  placement.flags = maximized ? kRestoreToMaximized : 0;
+  placement.normalPosition = kRecordedNormalPosition;
+  if (Application* app = Application::Instance()) {
+    app->WriteProfileString("Settings", "WindowPos", WindowPosText(placement));
+  }
+  MainFrameWindow::OnClose();
+}
+
+void CMainFrame::OnProjectWindow() {
+  Trace("Reset All Sheet ID");
+  CSchApp* app = CSchApp::Instance();
+  CKavoMDocTemplate* projects = app ? app->m_pProjectTemplate : nullptr;
+  if (!projects) return;
+  const std::vector<Document*> documents = projects->Documents();
+  if (!documents.empty()) {
+    if (!documents.front()->Views().empty()) DocumentTemplate::ActivateFirstView(*documents.front());
+    return;
+  }
+  projects->OpenDocumentFile(nullptr);
+  if (app->m_bProjectView && app->m_pProjectView) app->m_pProjectView->RefreshProject();
+}
+
+void CMainFrame::OnTabChange() {
+  if (!g_pTabDlg) return;
+  ShowTab(SelectedTab());
+}
+
+void CMainFrame::ShowTab(int32_t tab) {
+  if (tab == 0) {
+    OnProjectWindow();
+    return;
+  }
+  CSchApp* app = CSchApp::Instance();
+  if (!app || !app->m_pSheetTemplate) return;
+  for (Document* document : app->m_pSheetTemplate->Documents()) {
+    auto* sheet = dynamic_cast<CSchDoc*>(document);
+    if (sheet && sheet->m_nTabNumber == tab) DocumentTemplate::ActivateFirstView(*sheet);
+  }
+}
+
+}  // namespace kv
