@@ -12,9 +12,9 @@ namespace kv {
 class CSchDoc;
 class SheetHeader;
 
-// A ruler window of a sheet frame, as the tab-bar library hands it out; 0
-// for none. The frame owns it.
-using RulerHandle = intptr_t;
+// A ruler window of a sheet frame, as the tab-bar library hands it out;
+// null for none. The frame owns it (the sheet frame declares the same).
+using RulerHandle = void*;
 
 // Ruler orientations.
 constexpr int32_t kRulerHorizontal = 1;  // the top ruler: columns

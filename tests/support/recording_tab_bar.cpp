@@ -5,6 +5,13 @@
 
 namespace kvtest {
 
+namespace {
+
+// A ruler handle as the number it holds.
+std::string Handle(kv::RulerHandle ruler) { return std::to_string(reinterpret_cast<uintptr_t>(ruler)); }
+
+}  // namespace
+
 RecordingTabBar::RecordingTabBar() { kv::g_pTabDlg = this; }
 RecordingTabBar::~RecordingTabBar() { kv::g_pTabDlg = nullptr; }
 
@@ -35,7 +42,7 @@ void RecordingTabBar::ShowPromptId(uint32_t stringId) { calls.push_back("prompt 
 
 void RecordingTabBar::SetRulerDivisions(kv::RulerHandle ruler, int32_t orientation, const kv::SheetHeader&,
                                         std::span<const char* const> labels, std::span<const int32_t> positions) {
-  std::string line = "divisions " + std::to_string(ruler) + " " + std::to_string(orientation);
+  std::string line = "divisions " + Handle(ruler) + " " + std::to_string(orientation);
   for (size_t i = 0; i < labels.size() && i < positions.size(); ++i) {
     line += " " + std::string(labels[i]) + "@" + std::to_string(positions[i]);
   }
@@ -43,7 +50,7 @@ void RecordingTabBar::SetRulerDivisions(kv::RulerHandle ruler, int32_t orientati
 }
 
 void RecordingTabBar::SetRulerView(kv::RulerHandle ruler, int32_t originX, int32_t originY, int32_t zoom) {
-  calls.push_back("ruler " + std::to_string(ruler) + " " + std::to_string(originX) + "," + std::to_string(originY) +
+  calls.push_back("ruler " + Handle(ruler) + " " + std::to_string(originX) + "," + std::to_string(originY) +
                   " " + std::to_string(zoom));
 }
 

@@ -19,8 +19,8 @@ namespace kvtest {
 
 class FakeRulers final : public kv::RulerHost {
  public:
-  kv::RulerHandle HorizontalRuler() const override { return 11; }
-  kv::RulerHandle VerticalRuler() const override { return 22; }
+  kv::RulerHandle HorizontalRuler() const override { return reinterpret_cast<kv::RulerHandle>(uintptr_t{11}); }
+  kv::RulerHandle VerticalRuler() const override { return reinterpret_cast<kv::RulerHandle>(uintptr_t{22}); }
 };
 
 class FakeViewWindow final : public kv::ViewWindow {
