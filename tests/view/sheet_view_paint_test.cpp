@@ -195,6 +195,25 @@ TEST_F(SheetViewPaint, ARowLabelOfSeveralCharactersIsStackedAndOneRowHasNoSepara
   EXPECT_EQ(Count(kv::DcOp::kLineTo), 0u);
 }
 
+TEST_F(SheetViewPaint, WithTheCrosshairModeThePaintRemovesTheCrossThroughAWindowDc) {
+  kv::g_config.Set<uint8_t>(kv::config_offset::kCursorMode, kv::kCursorCrosshair);
+  view.m_bCrosshairShown = true;
+  view.m_ptCrosshair = {30, 40};
+  Paint();
+  EXPECT_FALSE(view.m_bCrosshairShown);
+  ASSERT_NE(window.windowDc, nullptr);
+  const std::vector<kv::DcCall> lines = window.windowDc->CallsOf(kv::DcOp::kLineTo);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].args, (std::vector<int32_t>{kv::kCrosshairLength, 40}));
+  EXPECT_EQ(lines[1].args, (std::vector<int32_t>{30, kv::kCrosshairLength}));
+  EXPECT_EQ(lines[0].state.rop2, kv::kRop2Not);
+  // Nothing of it on the paint's own Dc, and no second removal.
+  EXPECT_EQ(Count(kv::DcOp::kLineTo), 0u);
+  window.windowDc.reset();
+  Paint();
+  EXPECT_EQ(window.windowDc, nullptr);
+}
+
 TEST_F(SheetViewPaint, AFailureOfThePainterIsShownOnceThePaintIsOver) {
   // A record whose length runs past the list.
   std::vector<uint8_t> bytes = kvtest::LineRecord({.x1 = 0, .y1 = 0, .x2 = 100, .y2 = 100}, {});
