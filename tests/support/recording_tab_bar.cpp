@@ -1,8 +1,16 @@
 #include "support/recording_tab_bar.h"
 
+#include "data/sheet_document.h"
 #include "data/sheet_header.h"
 
 namespace kvtest {
+
+namespace {
+
+// A ruler handle as the number it holds.
+std::string Handle(kv::RulerHandle ruler) { return std::to_string(reinterpret_cast<uintptr_t>(ruler)); }
+
+}  // namespace
 
 RecordingTabBar::RecordingTabBar() { kv::g_pTabDlg = this; }
 RecordingTabBar::~RecordingTabBar() { kv::g_pTabDlg = nullptr; }
@@ -19,5 +27,31 @@ void RecordingTabBar::SetCoordOrigin(int32_t originX, int32_t originY, int32_t d
 void RecordingTabBar::RefreshTabs() { calls.push_back("refresh"); }
 
 void RecordingTabBar::SelectTab(int32_t tabNumber) { calls.push_back("select " + std::to_string(tabNumber)); }
+
+void RecordingTabBar::UpdateSheetFormat(const kv::CSchDoc& document) {
+  calls.push_back("sheet format " + std::to_string(document.Header().width()) + "x" +
+                  std::to_string(document.Header().height()));
+}
+
+void RecordingTabBar::UpdateView(const kv::SheetHeader* header, int32_t tool) {
+  calls.push_back("view " + (header ? std::to_string(header->width()) : std::string("none")) + " " +
+                  std::to_string(tool));
+}
+
+void RecordingTabBar::ShowPromptId(uint32_t stringId) { calls.push_back("prompt " + std::to_string(stringId)); }
+
+void RecordingTabBar::SetRulerDivisions(kv::RulerHandle ruler, int32_t orientation, const kv::SheetHeader&,
+                                        std::span<const char* const> labels, std::span<const int32_t> positions) {
+  std::string line = "divisions " + Handle(ruler) + " " + std::to_string(orientation);
+  for (size_t i = 0; i < labels.size() && i < positions.size(); ++i) {
+    line += " " + std::string(labels[i]) + "@" + std::to_string(positions[i]);
+  }
+  calls.push_back(line);
+}
+
+void RecordingTabBar::SetRulerView(kv::RulerHandle ruler, int32_t originX, int32_t originY, int32_t zoom) {
+  calls.push_back("ruler " + Handle(ruler) + " " + std::to_string(originX) + "," + std::to_string(originY) +
+                  " " + std::to_string(zoom));
+}
 
 }  // namespace kvtest

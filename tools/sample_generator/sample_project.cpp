@@ -31,7 +31,10 @@ constexpr uint32_t kGrey = 0x808080;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kYellow = 0x80FFFF;
 
-kv::LogFont TextFont(int32_t height) { return kvtest::Font(height, "Arial"); }
+// Text heights are given in document units; the font's height counts steps
+// of 45 of them (a height of 300 units is lfHeight 6).
+constexpr int32_t kDocumentUnitsPerFontStep = 45;
+kv::LogFont TextFont(int32_t height) { return kvtest::Font(height / kDocumentUnitsPerFontStep, "Arial"); }
 
 // A symbol element of the sample library, its first slot text shown above it.
 Record PlacedSymbol(const std::string& name, int32_t x, int32_t y, int16_t angle, int16_t scale, uint8_t mirror,

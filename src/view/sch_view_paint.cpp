@@ -1,0 +1,263 @@
+// The sheet view's paint: background, grid, origin axes, reference frame,
+// border and the elements, in that order.
+
+#include <cstdlib>
+#include <string>
+
+#include "data/config_block.h"
+#include "data/config_tables.h"
+#include "data/reference_frame.h"
+#include "platform/core/trace.h"
+#include "platform/gdi/gdi_constants.h"
+#include "view/document_elements.h"
+#include "view/handler_guard.h"
+#include "view/saturate.h"
+#include "view/scoped_selection.h"
+#include "view/sch_view_core.h"
+#include "view/screen_canvas.h"
+#include "view/screen_painter.h"
+#include "view/screen_text.h"
+#include "view/view_tools.h"
+#include "view/zoom_scroll_math.h"
+
+namespace kv {
+
+namespace {
+
+// The frame labels stand centred on their baseline point.
+constexpr int32_t kFrameLabelAlignment = 1;
+constexpr int32_t kFrameLabelInset = 200;  // the centre of a side band's labels
+
+// The separator after column or row i: halfway to the next position.
+int32_t Separator(const std::array<int32_t, kFrameTableEntries>& positions, int i) {
+  const int64_t here = positions[static_cast<size_t>(i)];
+  const int64_t next = positions[static_cast<size_t>(i) + 1];
+  return SaturateInt32(here + std::llabs(next - here) / 2);
+}
+
+}  // namespace
+
+bool SchViewCore::OnEraseBkgnd(Dc& dc) {
+  DeferMessagesScope held(paintMessages_);
+  RunGuarded(kEraseBkgndFailure, [&] {
+    if (g_config.cursorMode() == kCursorCrosshair) RemoveCrosshair();
+    Trace("Clear Window");
+    ScopedSelection brush(dc, dc.CreateSolidBrush(g_colorSlots[kColorBackground]));
+    Rect box;
+    const int32_t kind = dc.GetClipBox(box);
+    if (kind != kNullRegion && kind != kRegionError && !box.IsEmpty()) {
+      dc.PatBlt(box.left, box.top, SaturateInt32(box.Width()), SaturateInt32(box.Height()), kPatCopy);
+    }
+  });
+  Trace("End Clear Window");
+  AfterPaint(std::nullopt);
+  return true;
+}
+
+void SchViewCore::OnDraw(Dc& dc) {
+  std::optional<size_t> zeroLengthOffset;
+  {
+    DeferMessagesScope held(paintMessages_);
+    RunGuarded(kDrawFailure, [&] {
+      CSchDoc* document = GetDocument();
+      if (!document) return;
+      ScreenTransform& t = m_screen.transform;
+      if (t.zoom == 0) t.zoom = 1;
+      Trace("Draw->Begin");
+      dc.SetBkMode(kBkTransparent);
+      if (g_config.cursorMode() == kCursorCrosshair) RemoveCrosshair();
+      const int32_t oldRop = dc.SetROP2(kRop2CopyPen);
+      if (!dc.IsPrinting()) {
+        Trace("Draw->Offset");
+        UpdateScrollOffsets();
+        m_nGridPixels = document->Header().gridStep() / t.Divisor();
+        if (g_config.gridShown() != 0) {
+          Trace("Draw->Grid");
+          DrawGrid(*document, dc);
+        }
+        Trace("Draw->Origin");
+        DrawOrigin(dc);
+      }
+      Trace("Draw->PrintRef");
+      DrawCRRef(dc);
+      DrawBorder(*document, dc);
+      Trace("Draw->Objects");
+      zeroLengthOffset = DrawDocumentElements(*document, dc, m_screen, m_symbol, oleItems_).zeroLengthOffset;
+      dc.SetROP2(oldRop);
+      Trace("Draw->End");
+    });
+  }
+  AfterPaint(zeroLengthOffset);
+}
+
+void SchViewCore::AfterPaint(std::optional<size_t> zeroLengthOffset) {
+  if (paintMessages_.pending().empty() && !zeroLengthOffset) return;
+  PaintMessages held = std::move(paintMessages_);
+  paintMessages_ = PaintMessages();
+  window_.RunAfterPaint([this, held = std::move(held), zeroLengthOffset]() mutable {
+    held.ShowPending();
+    if (!zeroLengthOffset) return;
+    const std::optional<size_t> cut = AskToCutDisplayList({.zeroLengthOffset = zeroLengthOffset, .brokenOffset = std::nullopt});
+    CSchDoc* document = cut ? GetDocument() : nullptr;
+    if (document && *cut < document->Elements().used()) {
+      document->Elements().setUsed(static_cast<uint32_t>(*cut));
+    }
+  });
+}
+
+void SchViewCore::DrawGrid(CSchDoc& document, Dc& dc) {
+  const int64_t g = document.Header().gridStep();
+  const Rect client = window_.GetClientRect();
+  const int64_t z = m_screen.transform.Divisor();
+  if (!GridDotsApart(static_cast<int32_t>(g), static_cast<int32_t>(z))) return;
+  const int64_t ox = m_screen.transform.originX;
+  const int64_t oy = m_screen.transform.originY;
+  const int64_t endX = int64_t{client.right} * z + ox;
+  const int64_t endY = int64_t{client.bottom} * z + oy;
+  const ColorRef color = g_colorSlots[kColorGrid];
+  // Each dot on the grid multiple nearest to the loop value.
+  for (int64_t x = ox; x < endX; x += g) {
+    const int32_t dx = SaturateInt32(((g / 2 + x) / g * g - ox) / z);
+    for (int64_t y = oy; y < endY; y += g) {
+      dc.SetPixelV(dx, SaturateInt32(((g / 2 + y) / g * g - oy) / z), color);
+    }
+  }
+}
+
+void SchViewCore::DrawOrigin(Dc& dc) {
+  RunGuarded(kDrawOriginFailure, [&] {
+    CSchDoc* document = GetDocument();
+    if (!document) return;
+    const int32_t ox = document->Header().originX();
+    const int32_t oy = document->Header().originY();
+    if (ox == 0 && oy == 0) return;
+    // In the pen colour set last: the previous paint's frame or element.
+    ScreenCanvas canvas(dc, m_screen);
+    canvas.DrawLine(ox, 0, ox, document->Frame().height, 0);
+    canvas.DrawLine(0, oy, document->Frame().width, oy, 0);
+  });
+}
+
+void SchViewCore::DrawCRRef(Dc& dc) {
+  RunGuarded(kDrawCRRefFailure, [&] {
+    CSchDoc* document = GetDocument();
+    if (!document) return;
+    SheetHeader& header = document->Header();
+    const uint8_t sides = header.frameSides() & kFrameAllSides;
+    if (sides == 0) return;
+    LogFont font = header.labelFont();
+    const int32_t labelHeight = SaturateInt32(std::llabs(int64_t{font.lfHeight} * 99 / 3));
+    font.lfEscapement = 0;
+    font.lfOrientation = 0;
+    header.setLabelFont(font);
+    m_screen.crPen = g_colorSlots[kColorBorder];
+    const ReferenceFrame& frame = document->Frame();
+    ScreenCanvas(dc, m_screen)
+        .DrawRect(kFrameBand, kFrameBand, SaturateInt32(int64_t{frame.width} - kFrameBand),
+                  SaturateInt32(int64_t{frame.height} - kFrameBand), kRectOutline, 0);
+    for (const uint8_t side : {kFrameTop, kFrameBottom, kFrameLeft, kFrameRight}) {
+      if (sides & side) DrawFrameSide(*document, dc, side, labelHeight, font);
+    }
+    // What the drawing left in the font stays with the header.
+    header.setLabelFont(font);
+  });
+}
+
+void SchViewCore::DrawFrameSide(CSchDoc& document, Dc& dc, uint8_t side, int32_t a, LogFont& font) {
+  const SheetHeader& header = document.Header();
+  const ReferenceFrame& frame = document.Frame();
+  const int64_t w = frame.width;
+  const int64_t h = frame.height;
+  ScreenCanvas canvas(dc, m_screen);
+  char label[kRowColLabelBytes];
+  const int64_t bandCentre = (kFrameBand - int64_t{a}) / 2;
+  if (side == kFrameTop || side == kFrameBottom) {
+    const int32_t y = SaturateInt32(side == kFrameTop ? bandCentre + a : h - bandCentre);
+    const int32_t top = SaturateInt32(side == kFrameTop ? 0 : h - kFrameBand);
+    const int32_t bottom = SaturateInt32(side == kFrameTop ? kFrameBand : h);
+    const int n = FrameCount(header.columns());
+    for (int i = 0; i < n; ++i) {
+      GetRowColLabel(header, 0, i, label, 1);
+      DrawText(dc, m_screen, frame.columns[static_cast<size_t>(i)], y, label, font, kFrameLabelAlignment);
+      if (i + 1 < n) {
+        const int32_t m = Separator(frame.columns, i);
+        canvas.DrawLine(m, top, m, bottom, 0);
+      }
+    }
+    return;
+  }
+  // Left and right: each row's label stacked one character per line,
+  // centred on the row's position.
+  const int32_t x = SaturateInt32(side == kFrameLeft ? kFrameLabelInset : w - kFrameLabelInset);
+  const int32_t left = SaturateInt32(side == kFrameLeft ? 0 : w - kFrameBand);
+  const int32_t right = SaturateInt32(side == kFrameLeft ? kFrameBand : w);
+  const int n = FrameCount(header.rows());
+  for (int i = 0; i < n; ++i) {
+    const std::string text = GetRowColLabel(header, 1, i, label, 1);
+    const int64_t half = static_cast<int64_t>(text.size()) * a / 2;
+    for (size_t k = 0; k < text.size(); ++k) {
+      const int64_t y = frame.rows[static_cast<size_t>(i)] - half + int64_t{a} * static_cast<int64_t>(k + 1);
+      DrawText(dc, m_screen, x, SaturateInt32(y), std::string_view(&text[k], 1), font, kFrameLabelAlignment);
+    }
+    if (i + 1 < n) {
+      const int32_t m = Separator(frame.rows, i);
+      canvas.DrawLine(left, m, right, m, 0);
+    }
+  }
+}
+
+void SchViewCore::DrawBorder(const CSchDoc& document, Dc& dc) {
+  // The plain GDI rectangle, not a clipped primitive.
+  ScopedSelection pen(dc, dc.CreatePen(kPenSolid, 1, g_colorSlots[kColorBorder]));
+  dc.SelectStockObject(kStockNullBrush);
+  const ScreenTransform& t = m_screen.transform;
+  dc.Rectangle(t.ToDeviceX(0), t.ToDeviceY(0), t.ToDeviceX(document.Frame().width),
+               t.ToDeviceY(document.Frame().height));
+}
+
+void SchViewCore::RemoveCrosshair() {
+  if (!m_bCrosshairShown) return;
+  Dc* dc = window_.GetDC();
+  if (!dc) return;
+  DrawCrosshair(*dc, m_ptCrosshair.x, m_ptCrosshair.y, true);
+  window_.ReleaseDC(dc);
+}
+
+void SchViewCore::DrawCrosshair(Dc& dc, int32_t x, int32_t y, bool eraseOnly) {
+  RunGuarded(kDrawCrosshairFailure, [&] {
+    ScopedSelection pen(dc, dc.CreatePen(kPenSolid, 1, g_colorSlots[kColorSelect]));
+    const int32_t oldRop = dc.SetROP2(kRop2Not);
+    auto cross = [&dc](Point p) {
+      dc.MoveTo(0, p.y);
+      dc.LineTo(kCrosshairLength, p.y);
+      dc.MoveTo(p.x, 0);
+      dc.LineTo(p.x, kCrosshairLength);
+    };
+    if (m_bCrosshairShown) {
+      cross(m_ptCrosshair);
+      m_bCrosshairShown = false;
+    }
+    if (!eraseOnly) {
+      m_ptCrosshair = {x, y};
+      cross(m_ptCrosshair);
+      m_bCrosshairShown = true;
+    }
+    dc.SetROP2(oldRop);
+    window_.UpdateWindow();
+  });
+}
+
+void SchViewCore::EraseRubberBand(CSchDoc& document, Dc& dc) {
+  RunGuarded(kEraseRubberBandFailure, [&] {
+    if (g_config.cursorMode() == kCursorCrosshair) DrawCrosshair(dc, 0, 0, true);
+    if (g_currentTool == kToolZoomWindow) {
+      const int32_t oldRop = dc.SetROP2(kRop2Not);
+      const auto& r = document.m_rcTool;
+      ScreenCanvas(dc, m_screen).DrawRect(r[0], r[1], r[2], r[3], kRectOutline46, 0);
+      dc.SetROP2(oldRop);
+    }
+  });
+  m_bRubberBand = false;
+}
+
+}  // namespace kv

@@ -1,0 +1,101 @@
+#include "view/window/sch_view.h"
+
+#include <QPointer>
+
+#include "data/batch_state.h"
+#include "platform/core/command_ids.h"
+#include "platform/core/trace.h"
+#include "platform/metafile/metafile_player.h"
+#include "platform/qt/child_frame_window.h"
+#include "platform/qt/paint_scope.h"
+#include "view/metafile_hook.h"
+#include "view/ruler_host.h"
+
+namespace kv {
+
+// The view's own code sees its window through this.
+class CSchView::Window final : public ViewWindow {
+ public:
+  explicit Window(CSchView& view) : view_(view) {}
+
+  Rect GetClientRect() const override { return view_.GetClientRect(); }
+  bool IsIconic() const override { return view_.IsIconic(); }
+  void SetScrollRange(int32_t bar, int32_t minimum, int32_t maximum, bool redraw) override {
+    view_.SetScrollRange(bar, minimum, maximum, redraw);
+  }
+  int32_t SetScrollPos(int32_t bar, int32_t position, bool redraw) override {
+    return view_.SetScrollPos(bar, position, redraw);
+  }
+  int32_t GetScrollPos(int32_t bar) const override { return view_.GetScrollPos(bar); }
+  void InvalidateRect(const Rect* rect, bool erase) override { view_.InvalidateRect(rect, erase); }
+  bool GetUpdateRect(Rect* rect) const override { return view_.GetUpdateRect(rect); }
+  void UpdateWindow() override { view_.UpdateWindow(); }
+  void ScrollWindow(int32_t dx, int32_t dy, const Rect* scrollRect, const Rect* clipRect) override {
+    view_.ScrollWindow(dx, dy, scrollRect, clipRect);
+  }
+  Dc* GetDC() override { return view_.GetDC(); }
+  void ReleaseDC(Dc* dc) override { view_.ReleaseDC(dc); }
+  Document* ViewDocument() const override { return view_.DocumentView::GetDocument(); }
+  const RulerHost* ParentRulers() const override { return dynamic_cast<const RulerHost*>(view_.GetParentFrame()); }
+  void RunAfterPaint(std::function<void()> action) override {
+    PaintScope::AfterPaint([view = QPointer<CSchView>(&view_), action = std::move(action)] {
+      if (view) action();
+    });
+  }
+
+ private:
+  CSchView& view_;
+};
+
+CSchView::CSchView() : window_(std::make_unique<Window>(*this)), core_(std::make_unique<SchViewCore>(*window_)) {
+  SetMetafilePlayer(&PlayEnhMetaFile);
+  HandleCommand(ID_ZOOM_IN, [this] { OnZoomIn(); });
+  HandleCommand(ID_ZOOM_OUT, [this] { OnZoomOut(); });
+  HandleCommand(ID_ZOOM_AUTO, [this] { OnZoomAuto(); });
+  HandleCommand(ID_REDRAW, [this] { OnRedraw(); });
+}
+
+CSchView::~CSchView() {
+  // No update reaches the view's code once it goes.
+  Detach();
+  core_.reset();
+}
+
+int CSchView::OnCreate() {
+  core_->ResetState();
+  // The frame opens minimised.
+  if (g_batchMode) ShowWindow(SW_MINIMIZE);
+  if (ScrollView::OnCreate() == -1) {
+    Trace("Create Sheet Window: Failed");
+    return -1;
+  }
+  if (g_batchMode) ShowWindow(SW_MINIMIZE);
+  return 0;
+}
+
+void CSchView::OnInitialUpdate() {
+  ScrollView::OnInitialUpdate();
+  core_->OnInitialUpdate();
+}
+
+void CSchView::OnUpdate(DocumentView*, int32_t hint) { core_->OnUpdate(hint); }
+
+bool CSchView::OnEraseBackground(Dc& dc) { return core_->OnEraseBkgnd(dc); }
+
+void CSchView::OnDraw(Dc& dc) { core_->OnDraw(dc); }
+
+void CSchView::OnSetFocus() {
+  core_->OnSetFocus();
+  ScrollView::OnSetFocus();
+}
+
+void CSchView::OnSize(uint32_t type, int32_t cx, int32_t cy) {
+  core_->OnSize();
+  ScrollView::OnSize(type, cx, cy);
+}
+
+void CSchView::OnHScroll(uint32_t code, int32_t position) { core_->OnHScroll(code, position); }
+
+void CSchView::OnVScroll(uint32_t code, int32_t position) { core_->OnVScroll(code, position); }
+
+}  // namespace kv

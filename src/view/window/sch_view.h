@@ -1,0 +1,63 @@
+#pragma once
+// The window of one sheet document: a scroll view whose paint, zoom, scroll
+// and focus are the sheet view's own (view/sch_view_core.h). The sheet
+// template makes one per sheet frame with `new CSchView()`; the framework
+// then calls OnCreate, and OnInitialUpdate once the document has loaded,
+// which fits the sheet into the window.
+//
+// What it needs around it: a CSchDoc as its document (anything else makes
+// GetDocument ask whether to retry); a frame that implements RulerHost
+// (view/ruler_host.h) to feed the rulers, otherwise none are fed; g_pTabDlg
+// for the tab bar, otherwise nothing is told. Commands it handles: zoom in
+// (ID_ZOOM_IN), zoom out (ID_ZOOM_OUT), fit (ID_ZOOM_AUTO), redraw
+// (ID_REDRAW). Making one binds the metafile player for the sheets' pictures.
+
+#include <cstdint>
+#include <memory>
+
+#include "data/sheet_document.h"
+#include "platform/qt/scroll_view.h"
+#include "view/sch_view_core.h"
+
+namespace kv {
+
+class CSchView : public ScrollView {
+  Q_OBJECT
+
+ public:
+  CSchView();
+  ~CSchView() override;
+
+  // The state of a new window; minimised in batch mode.
+  int OnCreate() override;
+  // The framework's update, then the fit and the ruler labels.
+  void OnInitialUpdate() override;
+  void OnUpdate(DocumentView* sender, int32_t hint) override;
+  bool OnEraseBackground(Dc& dc) override;
+  void OnDraw(Dc& dc) override;
+  void OnSetFocus() override;
+  void OnSize(uint32_t type, int32_t cx, int32_t cy) override;
+  void OnHScroll(uint32_t code, int32_t position) override;
+  void OnVScroll(uint32_t code, int32_t position) override;
+
+  void OnZoomIn() { core_->OnZoomIn(); }
+  void OnZoomOut() { core_->OnZoomOut(); }
+  void OnZoomAuto() { core_->OnZoomAuto(); }
+  void OnRedraw() { core_->OnRedraw(); }
+  // The zoom-window tool's second corner: two document points.
+  void ZoomWindow(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { core_->ZoomWindow(x1, y1, x2, y2); }
+
+  // The guarded document accessor.
+  CSchDoc* GetDocument() { return core_->GetDocument(); }
+  bool IsSelected(const void* item) const { return core_->IsSelected(item); }
+
+  SchViewCore& Core() { return *core_; }
+  const SchViewCore& Core() const { return *core_; }
+
+ private:
+  class Window;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<SchViewCore> core_;
+};
+
+}  // namespace kv

@@ -1,0 +1,118 @@
+#pragma once
+// A window for the sheet view's code without any widget: a client area of
+// a chosen size, two scroll bars that clamp like the platform's, an update
+// rectangle, and a log of what the view asked of it ("invalidate all
+// erase", "invalidate l,t,r,b erase", "scroll dx,dy clip l,t,r,b", "update").
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/sheet_document.h"
+#include "platform/gdi/recording_dc.h"
+#include "view/ruler_host.h"
+#include "view/sch_view_core.h"
+#include "view/view_window.h"
+
+namespace kvtest {
+
+class FakeRulers final : public kv::RulerHost {
+ public:
+  kv::RulerHandle HorizontalRuler() const override { return reinterpret_cast<kv::RulerHandle>(uintptr_t{11}); }
+  kv::RulerHandle VerticalRuler() const override { return reinterpret_cast<kv::RulerHandle>(uintptr_t{22}); }
+};
+
+class FakeViewWindow final : public kv::ViewWindow {
+ public:
+  FakeViewWindow(kv::Document* document, int32_t width, int32_t height)
+      : document(document), client{0, 0, width, height} {}
+
+  kv::Rect GetClientRect() const override { return client; }
+  bool IsIconic() const override { return iconic; }
+  void SetScrollRange(int32_t bar, int32_t minimum, int32_t maximum, bool) override {
+    Bar(bar).SetRange(minimum, maximum);
+  }
+  int32_t SetScrollPos(int32_t bar, int32_t position, bool) override { return Bar(bar).SetPosition(position); }
+  int32_t GetScrollPos(int32_t bar) const override { return bar == kv::SB_VERT ? vertical.position : horizontal.position; }
+  void InvalidateRect(const kv::Rect* rect, bool erase) override {
+    log.push_back("invalidate " + (rect ? Box(*rect) : std::string("all")) + (erase ? " erase" : ""));
+    const kv::Rect added = rect ? *rect : client;
+    update = hasUpdate ? kv::Rect{std::min(update.left, added.left), std::min(update.top, added.top),
+                                  std::max(update.right, added.right), std::max(update.bottom, added.bottom)}
+                       : added;
+    hasUpdate = true;
+  }
+  bool GetUpdateRect(kv::Rect* rect) const override {
+    if (rect) *rect = hasUpdate ? update : kv::Rect{};
+    return hasUpdate;
+  }
+  void UpdateWindow() override {
+    log.push_back("update");
+    hasUpdate = false;
+  }
+  // What the scroll uncovers becomes the update rectangle (only the simple
+  // cases a test needs: one axis, the whole client area or a clip).
+  void ScrollWindow(int32_t dx, int32_t dy, const kv::Rect*, const kv::Rect* clip) override {
+    log.push_back("scroll " + std::to_string(dx) + "," + std::to_string(dy) + (clip ? " clip " + Box(*clip) : ""));
+    const kv::Rect area = clip ? *clip : client;
+    kv::Rect uncovered = area;
+    if (dx > 0) uncovered.right = area.left + dx;
+    if (dx < 0) uncovered.left = area.right + dx;
+    if (dy > 0) uncovered.bottom = area.top + dy;
+    if (dy < 0) uncovered.top = area.bottom + dy;
+    if (dx != 0 || dy != 0) {
+      update = uncovered;
+      hasUpdate = true;
+    }
+  }
+  kv::Dc* GetDC() override {
+    windowDc = std::make_unique<kv::RecordingDc>(kv::DeviceCaps{client.right, client.bottom});
+    return windowDc.get();
+  }
+  void ReleaseDC(kv::Dc*) override {}
+  kv::Document* ViewDocument() const override { return document; }
+  const kv::RulerHost* ParentRulers() const override { return rulers; }
+  void RunAfterPaint(std::function<void()> action) override {
+    if (painting) {
+      afterPaint.push_back(std::move(action));
+    } else {
+      action();
+    }
+  }
+
+  // Erases and draws on `dc` as the window's paint does, then runs what
+  // waited for the end of the paint.
+  void Paint(kv::SchViewCore& view, kv::Dc& dc) {
+    painting = true;
+    view.OnEraseBkgnd(dc);
+    view.OnDraw(dc);
+    painting = false;
+    auto actions = std::move(afterPaint);
+    afterPaint.clear();
+    for (auto& action : actions) action();
+  }
+
+  static std::string Box(const kv::Rect& r) {
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
+  }
+
+  kv::Document* document;
+  kv::Rect client;
+  bool iconic = false;
+  kv::ScrollBarState horizontal;
+  kv::ScrollBarState vertical;
+  const kv::RulerHost* rulers = nullptr;
+  std::vector<std::string> log;
+  kv::Rect update{};
+  bool hasUpdate = false;
+  bool painting = false;
+  std::vector<std::function<void()>> afterPaint;
+  std::unique_ptr<kv::RecordingDc> windowDc;
+
+ private:
+  kv::ScrollBarState& Bar(int32_t bar) { return bar == kv::SB_VERT ? vertical : horizontal; }
+};
+
+}  // namespace kvtest
