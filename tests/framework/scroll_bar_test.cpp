@@ -75,11 +75,16 @@ TEST_F(BarsView, ARangeOrPositionSetByTheViewSendsNothing) {
   EXPECT_EQ(high, 5);
 }
 
-TEST_F(BarsView, AnEmptyRangeHidesTheBar) {
+TEST_F(BarsView, AnEmptyRangeHidesTheBarAndTheClientAreaGrowsAtOnce) {
+  const kv::Rect withBars = view.GetClientRect();
   view.SetScrollRange(kv::SB_HORZ, 0, 0);
-  QCoreApplication::processEvents();
+  // No event loop in between: the view measures right after setting a range.
   EXPECT_FALSE(H().isVisible());
   EXPECT_TRUE(V().isVisible());
+  EXPECT_EQ(view.GetClientRect().Height(), withBars.Height() + H().sizeHint().height());
+  view.SetScrollRange(kv::SB_HORZ, 0, 7);
+  EXPECT_TRUE(H().isVisible());
+  EXPECT_EQ(view.GetClientRect().Height(), withBars.Height());
 }
 
 TEST_F(BarsView, WheelAndArrowKeysScrollNothing) {

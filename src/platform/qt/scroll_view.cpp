@@ -48,8 +48,8 @@ Point ClientPoint(const QMouseEvent& event) {
 ScrollView::ScrollView(QWidget* parent) : QAbstractScrollArea(parent) {
   setHorizontalScrollBar(new ViewScrollBar(Qt::Horizontal, this));
   setVerticalScrollBar(new ViewScrollBar(Qt::Vertical, this));
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::StrongFocus);
   for (const int32_t bar : {SB_HORZ, SB_VERT}) {

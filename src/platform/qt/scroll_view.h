@@ -163,6 +163,7 @@ class ScrollView : public QAbstractScrollArea, public DocumentView, public Comma
   void ConnectBar(int32_t bar);
   void OnBarAction(int32_t bar, int action);
   void Notify(int32_t bar, uint32_t code, int32_t position);
+  void ShowBarForRange(int32_t bar);
 
   void ScheduleUpdate();
   QRegion ClientRegion() const;

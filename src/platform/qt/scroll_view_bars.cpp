@@ -61,6 +61,21 @@ void ScrollView::Notify(int32_t bar, uint32_t code, int32_t position) {
 
 void ScrollView::SetScrollRange(int32_t bar, int32_t minimum, int32_t maximum, bool) {
   Bar(bar)->setRange(minimum, std::max(minimum, maximum));
+  ShowBarForRange(bar);
+}
+
+void ScrollView::ShowBarForRange(int32_t bar) {
+  // Qt shows and hides an as-needed bar later, from the event loop; a view
+  // that measures its client area right after setting a range needs the bar
+  // there (or gone) at once, so the policy follows the range here.
+  const ViewScrollBar* scrollBar = Bar(bar);
+  const Qt::ScrollBarPolicy policy =
+      scrollBar->maximum() > scrollBar->minimum() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+  if (bar == SB_VERT) {
+    if (verticalScrollBarPolicy() != policy) setVerticalScrollBarPolicy(policy);
+  } else if (horizontalScrollBarPolicy() != policy) {
+    setHorizontalScrollBarPolicy(policy);
+  }
 }
 
 void ScrollView::GetScrollRange(int32_t bar, int32_t* minimum, int32_t* maximum) const {
