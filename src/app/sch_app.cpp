@@ -89,6 +89,7 @@ CSchApp::CSchApp() : Application(QString::fromLatin1(kProfileOrganization), QStr
   g_printSettings.scale = 1.0;
   g_sheetCreation.m_nFlAdd = kSheetCreatePlain;
   HandleCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
+  HandleNavigationCommands();
 }
 
 CSchApp::~CSchApp() {
@@ -297,25 +298,7 @@ void CSchApp::SavePrintOrientation() {
                                                                                                : kLandscape);
 }
 
-// ---- Navigation and batch hooks ----
-
-void CSchApp::GetSheet(int skip, int /*quiet*/) {
-  if (skip != 0) return;
-  if (!HasCurrentGroup() || g_currentSheet < 0 || g_currentSheet >= g_groupSizes[g_currentGroup]) {
-    g_currentSheet = -1;
-    return;
-  }
-  const CKavoDrw* entry = CurrentEntry();
-  if (!entry) {
-    g_currentSheet = -1;
-    return;
-  }
-  const FolderRecord sheets = g_config.folder(kFolderSheets);
-  g_sheetCreation.m_strSheetPath = MakeFullPath(sheets.driveText(), sheets.directoryText(), entry->name);
-  Trace("Get Sheet:", g_sheetCreation.m_strSheetPath);
-}
-
-void CSchApp::OnCloseProject() {}
+// ---- Batch hook ----
 
 void CSchApp::ProcessProject(int /*operation*/, int /*range*/) {}
 

@@ -28,6 +28,7 @@
 namespace kv {
 
 class CKavoMDocTemplate;
+class Document;
 class CMainFrame;
 class CProView;
 
@@ -87,14 +88,25 @@ class CSchApp : public Application, public ProjectNavigator {
   void LoadPrintOrientation();
   void SavePrintOrientation();
 
-  // ---- Navigation and batch runs, reached by the command line. Opening an
-  // entry and the batch run itself come with the navigation commands and
-  // the batch processing.
+  // ---- Navigation (the sheets of the project, other documents, the file
+  // and project dialogs).
 
-  // The project's current entry: its path is built and traced and kept in
-  // the sheet creation's m_strSheetPath (opening it comes with navigation).
+  // Opens the entry that g_currentGroup and g_currentSheet name: a sheet
+  // probed first, another document through its program or the desktop. A
+  // first argument other than 0 returns at once.
   void GetSheet(int skip, int quiet) override;
-  // Closing the project's documents (comes with navigation: nothing yet).
+  // -1 when the file does not open (message shown), else 2, 3, 5 or 7 for
+  // those versions and 1 for every other.
+  static int CheckSheet(const std::string& path);
+  // Opens or prints an entry that is not a sheet; nothing is reported.
+  void OpenProjectDocument(int group, int entry, int print);
+  void OnNextSheet();
+  void OnPreviousSheet();
+  void OnFileOpen();
+  void OnFileNew();
+  void OnOpenProject();
+  // Closes the project's sheets (each asked whether to save) and resets the
+  // project; a cancelled question keeps the rest.
   void OnCloseProject();
   // A batch run over a range of the project (comes with the batch
   // processing: nothing yet).
@@ -153,6 +165,11 @@ class CSchApp : public Application, public ProjectNavigator {
   // False when the program is to end after start-up (a "/PRINT" run).
   bool ProcessCommandLine();
   void OpenProjectFromCommandLine(const std::string& path);
+  void HandleNavigationCommands();
+  // A new sheet document made in the creation mode, which is 0 again after.
+  Document* NewSheetInMode(int32_t mode);
+  // The document gets the probed path and its title from the project entry.
+  void NameAfterEntry(Document* document);
 
   // Takes the logo down and releases the library (kept while a widget it
   // made lives).

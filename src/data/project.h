@@ -43,6 +43,7 @@ class CKavoDrw {
 constexpr int32_t kEntryDocument = 0;
 constexpr int32_t kEntrySheet = 1;
 constexpr int32_t kEntryPrintedDocument = 32;
+constexpr int32_t kEntryTypeMask = 0x0F;
 
 // The current group when the project names none of its groups.
 constexpr uint16_t kNoCurrentGroup = 0xFFFF;

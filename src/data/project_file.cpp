@@ -48,7 +48,7 @@ bool ReadPreviousEntry(ByteSource& file, CKavoDrw& entry, int index) {
 bool ReadEntry(ByteSource& file, int version, CKavoDrw& entry, int index) {
   if (version == kVersionPrevious) return ReadPreviousEntry(file, entry, index);
   if (!entry.Read(file)) return false;
-  int32_t kind = entry.type & 0x0F;
+  int32_t kind = entry.type & kEntryTypeMask;
   if (kind != kEntryDocument && kind != kEntrySheet) entry.type = kEntrySheet;
   return true;
 }

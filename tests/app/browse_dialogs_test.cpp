@@ -20,48 +20,13 @@
 #include "resources/program_resources.h"
 #include "support/byte_writer.h"
 #include "support/temp_dir.h"
+#include "file_dialog_answer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Seen {
-  bool opened = false;
-  QString directory;
-  QStringList filters;
-  QString defaultSuffix;
-  std::string currentDirectory;
-};
-
-// Answers the next file dialog from inside its own event loop: types `text`
-// and accepts, or cancels when text is null. What the dialog showed goes to
-// `seen`.
-void AnswerDialog(const QString& text, Seen& seen) {
-  auto* poll = new QTimer;
-  auto tries = std::make_shared<int>(0);
-  QObject::connect(poll, &QTimer::timeout, [poll, tries, text, &seen] {
-    QFileDialog* dialog = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (auto* found = qobject_cast<QFileDialog*>(widget); found && found->isVisible()) dialog = found;
-    }
-    if (!dialog && ++*tries < 400) return;
-    poll->stop();
-    poll->deleteLater();
-    if (!dialog) return;
-    seen.opened = true;
-    seen.directory = dialog->directory().absolutePath();
-    seen.filters = dialog->nameFilters();
-    seen.defaultSuffix = dialog->defaultSuffix();
-    seen.currentDirectory = fs::current_path().string();
-    if (text.isNull()) {
-      dialog->reject();
-      return;
-    }
-    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(text);
-    static_cast<QDialog*>(dialog)->accept();
-  });
-  poll->start(5);
-}
+using kvtest::AnswerDialog;
+using kvtest::Seen;
 
 kv::FolderRecord Folder(const std::string& directory) {
   kv::FolderRecord folder{};
