@@ -88,7 +88,9 @@ void CProView::OnLButtonDown(uint32_t flags, Point point) {
 
 void CProView::OnSetFocus() {
   ScrollView::OnSetFocus();
-  if (g_pTabDlg) g_pTabDlg->SelectTab(0);
+  if (!g_pTabDlg) return;
+  g_pTabDlg->SelectTab(0);
+  g_pTabDlg->ShowPromptId(IDS_PROMPT_PROJECT);
 }
 
 void CProView::ResetTree() {

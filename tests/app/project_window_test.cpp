@@ -375,7 +375,7 @@ TEST_F(ProjectWindowTest, WithoutTheTreeBitmapThereAreNeitherPicturesNorCheckBox
   EXPECT_EQ(State(Item(1, 0)), kv::kPictureUnchecked);
 }
 
-TEST_F(ProjectWindowTest, TheViewIsRegisteredWhileItLivesAndItsFocusSelectsTheProjectTab) {
+TEST_F(ProjectWindowTest, TheViewIsRegisteredWhileItLivesAndItsFocusSelectsTheProjectTabWithItsPrompt) {
   kvtest::RecordingTabBar tabs;
   OpenProjectWindow();
   EXPECT_EQ(kv::CurrentProjectObserver(), view);
@@ -387,7 +387,7 @@ TEST_F(ProjectWindowTest, TheViewIsRegisteredWhileItLivesAndItsFocusSelectsThePr
   // The focus handed back by a closing pop-up menu is no new focus.
   QFocusEvent fromPopup(QEvent::FocusIn, Qt::PopupFocusReason);
   QCoreApplication::sendEvent(tree, &fromPopup);
-  EXPECT_EQ(tabs.calls, (std::vector<std::string>{"select 0", "select 0"}));
+  EXPECT_EQ(tabs.calls, (std::vector<std::string>{"select 0", "prompt 9031", "select 0", "prompt 9031"}));
 
   document->OnCloseDocument();
   FlushEvents();
