@@ -133,4 +133,31 @@ TEST(FrameMenus, TheMenuFollowsTheActiveDocumentWindow) {
   EXPECT_EQ(MenuNamed(*running.main->menuBar(), "&View"), nullptr);
 }
 
+TEST(FrameMenus, TheWindowMenuListsTheOpenWindowsAndActivatesTheChosenOne) {
+  kvtest::RunningFrame running;
+  running.AddSheetTemplate();
+  kv::Document* first = running.app.Templates()[0]->OpenDocumentFile(nullptr);
+  kv::Document* second = running.app.Templates()[0]->OpenDocumentFile(nullptr);
+  ASSERT_TRUE(first && second);
+  first->SetTitle("A&B");
+  QMenu* window = MenuNamed(*running.main->menuBar(), "&Window");
+  ASSERT_NE(window, nullptr);
+  emit window->aboutToShow();
+  std::vector<QAction*> listed;
+  for (QAction* action : window->actions()) {
+    if (!action->isSeparator() && CommandOf(*action) == 0) listed.push_back(action);
+  }
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[0]->text(), "&1 A&&B");
+  EXPECT_FALSE(listed[0]->isChecked());
+  EXPECT_TRUE(listed[1]->isChecked()) << "the window opened last is the active one";
+  listed[0]->trigger();
+  EXPECT_EQ(running.main->GetActiveDocument(), first);
+  // Opened again, the list is made anew rather than added to.
+  emit window->aboutToShow();
+  size_t again = 0;
+  for (QAction* action : window->actions()) again += !action->isSeparator() && CommandOf(*action) == 0;
+  EXPECT_EQ(again, 2u);
+}
+
 }  // namespace

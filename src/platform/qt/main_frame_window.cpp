@@ -220,6 +220,25 @@ MenuCallbacks MainFrameWindow::Callbacks() {
     Application* app = Application::Instance();
     return app ? app->RecentFiles().Entries() : std::vector<std::string>{};
   };
+  callbacks.windows = [this] {
+    std::vector<WindowMenuEntry> windows;
+    for (ChildFrameWindow* frame : ChildFrames()) {
+      if (frame->IsDestroying()) continue;
+      windows.push_back({QStringToCp1252(frame->windowTitle()), frame == active_});
+    }
+    return windows;
+  };
+  callbacks.activateWindow = [this](size_t index) {
+    size_t at = 0;
+    for (ChildFrameWindow* frame : ChildFrames()) {
+      if (frame->IsDestroying()) continue;
+      if (at++ == index) {
+        if (frame->isMinimized()) frame->showNormal();
+        MDIActivate(frame);
+        return;
+      }
+    }
+  };
   return callbacks;
 }
 

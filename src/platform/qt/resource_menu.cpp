@@ -13,6 +13,10 @@ namespace {
 
 constexpr char kCommandProperty[] = "kvCommand";
 constexpr char kRecentEntryProperty[] = "kvRecentEntry";
+constexpr char kWindowEntryProperty[] = "kvWindowEntry";
+// The commands that mark the Window menu.
+constexpr uint32_t kFirstWindowCommand = ID_WINDOW_NEW;
+constexpr uint32_t kLastWindowCommand = 57663;
 
 QString ItemText(const MenuItem& item) { return Cp1252ToQString(item.text ? item.text : ""); }
 
@@ -53,13 +57,17 @@ size_t AddItems(QMenu& menu, std::span<const MenuItem> items, size_t first, uint
   return i;
 }
 
-void ExpandRecentFiles(QMenu& menu, const MenuCallbacks& callbacks) {
+void RemoveTagged(QMenu& menu, const char* property) {
   for (QAction* action : menu.actions()) {
-    if (action->property(kRecentEntryProperty).toBool()) {
+    if (action->property(property).toBool()) {
       menu.removeAction(action);
       action->deleteLater();
     }
   }
+}
+
+void ExpandRecentFiles(QMenu& menu, const MenuCallbacks& callbacks) {
+  RemoveTagged(menu, kRecentEntryProperty);
   QAction* placeholder = nullptr;
   for (QAction* action : menu.actions()) {
     if (CommandOf(*action) == ID_FILE_RECENT_FIRST) placeholder = action;
@@ -72,6 +80,31 @@ void ExpandRecentFiles(QMenu& menu, const MenuCallbacks& callbacks) {
     BindCommand(*entry, ID_FILE_RECENT_FIRST + static_cast<uint32_t>(i), callbacks);
     entry->setProperty(kRecentEntryProperty, true);
     menu.insertAction(placeholder, entry);
+  }
+}
+
+void ExpandWindowList(QMenu& menu, const MenuCallbacks& callbacks) {
+  RemoveTagged(menu, kWindowEntryProperty);
+  bool windowMenu = false;
+  for (const QAction* action : menu.actions()) {
+    const uint32_t id = CommandOf(*action);
+    windowMenu = windowMenu || (id >= kFirstWindowCommand && id <= kLastWindowCommand);
+  }
+  if (!windowMenu || !callbacks.windows) return;
+  const std::vector<WindowMenuEntry> windows = callbacks.windows();
+  if (windows.empty()) return;
+  QAction* separator = menu.addSeparator();
+  separator->setProperty(kWindowEntryProperty, true);
+  for (size_t i = 0; i < windows.size() && i < kMaxWindowMenuEntries; ++i) {
+    QString shown = Cp1252ToQString(windows[i].title);
+    shown.replace(u'&', QStringLiteral("&&"));
+    QAction* entry = menu.addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+    entry->setProperty(kWindowEntryProperty, true);
+    entry->setCheckable(true);
+    entry->setChecked(windows[i].active);
+    QObject::connect(entry, &QAction::triggered, entry, [activate = callbacks.activateWindow, i] {
+      if (activate) activate(i);
+    });
   }
 }
 
@@ -105,6 +138,7 @@ QString RecentFileItemText(size_t index, const std::string& path) {
 
 void UpdateMenuItems(QMenu& menu, const MenuCallbacks& callbacks) {
   ExpandRecentFiles(menu, callbacks);
+  ExpandWindowList(menu, callbacks);
   for (QAction* action : menu.actions()) {
     const uint32_t id = CommandOf(*action);
     if (id == 0 || !action->isVisible()) continue;

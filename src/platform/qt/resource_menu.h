@@ -19,11 +19,23 @@
 
 namespace kv {
 
+// An open document window as the Window menu lists it.
+struct WindowMenuEntry {
+  std::string title;  // cp1252
+  bool active = false;
+};
+
 struct MenuCallbacks {
   std::function<void(CommandUi&)> update;        // the state of a command
   std::function<void(uint32_t id)> run;           // a chosen command
   std::function<std::vector<std::string>()> recentFiles;  // cp1252 paths, newest first
+  std::function<std::vector<WindowMenuEntry>()> windows;  // the open windows, in order
+  std::function<void(size_t index)> activateWindow;       // one of them chosen
 };
+
+// The Window menu (the one holding the window commands) lists at most this
+// many open windows after a separator, the active one checked.
+inline constexpr size_t kMaxWindowMenuEntries = 9;
 
 // Replaces the bar's menus by those of the resource.
 void BuildMenuBar(QMenuBar& bar, const MenuResource& menu, const MenuCallbacks& callbacks);
