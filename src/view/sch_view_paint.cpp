@@ -10,6 +10,7 @@
 #include "platform/core/trace.h"
 #include "platform/gdi/gdi_constants.h"
 #include "view/document_elements.h"
+#include "view/frame_layout.h"
 #include "view/handler_guard.h"
 #include "view/saturate.h"
 #include "view/scoped_selection.h"
@@ -21,21 +22,6 @@
 #include "view/zoom_scroll_math.h"
 
 namespace kv {
-
-namespace {
-
-// The frame labels stand centred on their baseline point.
-constexpr int32_t kFrameLabelAlignment = 1;
-constexpr int32_t kFrameLabelInset = 200;  // the centre of a side band's labels
-
-// The separator after column or row i: halfway to the next position.
-int32_t Separator(const std::array<int32_t, kFrameTableEntries>& positions, int i) {
-  const int64_t here = positions[static_cast<size_t>(i)];
-  const int64_t next = positions[static_cast<size_t>(i) + 1];
-  return SaturateInt32(here + std::llabs(next - here) / 2);
-}
-
-}  // namespace
 
 bool SchViewCore::OnEraseBkgnd(Dc& dc) {
   DeferMessagesScope held(paintMessages_);
@@ -180,7 +166,7 @@ void SchViewCore::DrawFrameSide(CSchDoc& document, Dc& dc, uint8_t side, int32_t
       GetRowColLabel(header, 0, i, label, 1);
       DrawText(dc, m_screen, frame.columns[static_cast<size_t>(i)], y, label, font, kFrameLabelAlignment);
       if (i + 1 < n) {
-        const int32_t m = Separator(frame.columns, i);
+        const int32_t m = FrameSeparator(frame.columns, i);
         canvas.DrawLine(m, top, m, bottom, 0);
       }
     }
@@ -200,7 +186,7 @@ void SchViewCore::DrawFrameSide(CSchDoc& document, Dc& dc, uint8_t side, int32_t
       DrawText(dc, m_screen, x, SaturateInt32(y), std::string_view(&text[k], 1), font, kFrameLabelAlignment);
     }
     if (i + 1 < n) {
-      const int32_t m = Separator(frame.rows, i);
+      const int32_t m = FrameSeparator(frame.rows, i);
       canvas.DrawLine(left, m, right, m, 0);
     }
   }
