@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "data/batch_state.h"
 #include "data/config_tables.h"
@@ -20,14 +21,22 @@ std::string_view SkipBlanks(std::string_view text) {
   return text;
 }
 
+// Where the number starts after the blanks and a plus sign; nothing for a
+// plus followed by a minus, which the C library does not read.
+std::optional<std::string_view> NumberStart(std::string_view text) {
+  text = SkipBlanks(text);
+  if (text.empty() || text.front() != '+') return text;
+  text.remove_prefix(1);
+  if (!text.empty() && text.front() == '-') return std::nullopt;
+  return text;
+}
+
 }  // namespace
 
-double ReadDecimal(std::string_view text) {
-  text = SkipBlanks(text);
-  if (!text.empty() && text.front() == '+') {
-    text.remove_prefix(1);
-    if (!text.empty() && text.front() == '-') return 0.0;
-  }
+double ReadDecimal(std::string_view input) {
+  const std::optional<std::string_view> start = NumberStart(input);
+  if (!start) return 0.0;
+  const std::string_view text = *start;
   double value = 0.0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   // Out of range: the nearest infinity or zero, as strtod gives.
@@ -35,12 +44,10 @@ double ReadDecimal(std::string_view text) {
   return error == std::errc() ? value : 0.0;
 }
 
-int ReadInteger(std::string_view text) {
-  text = SkipBlanks(text);
-  if (!text.empty() && text.front() == '+') {
-    text.remove_prefix(1);
-    if (!text.empty() && text.front() == '-') return 0;
-  }
+int ReadInteger(std::string_view input) {
+  const std::optional<std::string_view> start = NumberStart(input);
+  if (!start) return 0;
+  const std::string_view text = *start;
   int64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error == std::errc::result_out_of_range) {

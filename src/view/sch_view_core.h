@@ -19,6 +19,7 @@
 
 #include "data/sheet_document.h"
 #include "platform/gdi/dc.h"
+#include "view/frame_layout.h"
 #include "view/paint_messages.h"
 #include "view/screen_state.h"
 #include "view/sheet_printer.h"
@@ -57,8 +58,6 @@ constexpr uint32_t kPromptSelect = 9001;
 constexpr uint32_t kPromptZoomWindowIdle = 9004;
 constexpr uint32_t kPromptZoomWindowSecondCorner = 9005;
 
-// The reference frame: the band around the sheet in document units.
-constexpr int32_t kFrameBand = 400;
 // The crosshair lines run this many pixels, whatever the window's size.
 constexpr int32_t kCrosshairLength = 1600;
 // Ruler labels: slots of 20 characters, at most 100 of them.

@@ -114,47 +114,13 @@ void SheetPrinter::PrintBorder(CSchDoc& document, Dc& dc) {
 void SheetPrinter::PrintFrameSide(CSchDoc& document, Dc& dc, uint8_t side, int32_t a, LogFont& font) {
   PrintRenderer* renderer = CurrentPrintRenderer();
   if (!renderer) return;
-  const SheetHeader& header = document.Header();
-  const ReferenceFrame& frame = document.Frame();
-  const int64_t w = frame.width;
-  const int64_t h = frame.height;
   std::array<char, kPrintLabelBytes> label{};
-  const int64_t bandCentre = (kFrameBand - int64_t{a}) / 2;
-  if (side == kFrameTop || side == kFrameBottom) {
-    const int32_t y = SaturateInt32(side == kFrameTop ? bandCentre + a : h - bandCentre);
-    const int32_t top = SaturateInt32(side == kFrameTop ? 0 : h - kFrameBand);
-    const int32_t bottom = SaturateInt32(side == kFrameTop ? kFrameBand : h);
-    const int n = FrameCount(header.columns());
-    for (int i = 0; i < n; ++i) {
-      const std::string_view text = GetRowColLabel(header, 0, i, label, 1);
-      renderer->PrintText(*this, dc, frame.columns[static_cast<size_t>(i)], y, text, font, kFrameLabelAlignment,
-                          nullptr, nullptr);
-      if (i + 1 < n) {
-        const int32_t m = FrameSeparator(frame.columns, i);
-        renderer->PrintLine(*this, dc, m, top, m, bottom, 0);
-      }
-    }
-    return;
-  }
-  // Left and right: each row's label stacked one character per line,
-  // centred on the row's position.
-  const int32_t x = SaturateInt32(side == kFrameLeft ? kFrameLabelInset : w - kFrameLabelInset);
-  const int32_t left = SaturateInt32(side == kFrameLeft ? 0 : w - kFrameBand);
-  const int32_t right = SaturateInt32(side == kFrameLeft ? kFrameBand : w);
-  const int n = FrameCount(header.rows());
-  for (int i = 0; i < n; ++i) {
-    const std::string_view text = GetRowColLabel(header, 1, i, label, 1);
-    const int64_t half = static_cast<int64_t>(text.size()) * a / 2;
-    for (size_t k = 0; k < text.size(); ++k) {
-      const int64_t y = frame.rows[static_cast<size_t>(i)] - half + int64_t{a} * static_cast<int64_t>(k + 1);
-      renderer->PrintText(*this, dc, x, SaturateInt32(y), text.substr(k, 1), font, kFrameLabelAlignment, nullptr,
-                          nullptr);
-    }
-    if (i + 1 < n) {
-      const int32_t m = FrameSeparator(frame.rows, i);
-      renderer->PrintLine(*this, dc, left, m, right, m, 0);
-    }
-  }
+  WalkFrameSide(
+      document.Header(), document.Frame(), side, a, label,
+      [&](int32_t x, int32_t y, std::string_view text) {
+        renderer->PrintText(*this, dc, x, y, text, font, kFrameLabelAlignment, nullptr, nullptr);
+      },
+      [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) { renderer->PrintLine(*this, dc, x1, y1, x2, y2, 0); });
 }
 
 void SheetPrinter::SheetToDevice(int32_t& x, int32_t& y) const {

@@ -20,6 +20,7 @@
 #include "data/library_store.h"
 #include "data/project.h"
 #include "framework/framework_fixture.h"
+#include "sample_sheet_fixture.h"
 #include "modal_answer.h"
 #include "platform/core/resource_ids.h"
 #include "platform/qt/current_printer.h"
@@ -54,22 +55,10 @@ void RecordBatch(int operation, int argument, int range) {
 class SheetPrint : public ::testing::Test {
  protected:
   void SetUp() override {
-    kvsample::WriteSampleProject(folder.path());
-    const std::string config = folder.path() + "/" + kvsample::kSampleConfigFolder + "/";
-    setenv("KAVOCFG2", config.c_str(), 1);
-    kv::ClearProjectForTesting();
-    kv::ReloadConfigurationData({.keepConfiguredFolders = true, .beforeLibraries = {}});
-    unsetenv("KAVOCFG2");
+    kvtest::WriteAndLoadSample(folder.path());
     kv::ResetBatchMode();
     ASSERT_TRUE(frame.exposed);
-    frame.AddSheetTemplate(std::make_unique<kv::DocumentTemplate>(
-        3, [] { return std::make_unique<kv::CSchDoc>(); },
-        [] {
-          auto* child = new kv::ChildFrameWindow;
-          child->SetCreateMaximized(true);
-          return child;
-        },
-        [] { return new kv::CSchView(); }));
+    kvtest::AddSheetViewTemplate(frame);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(pdf));
     kv::SetCurrentPrinterForTesting(&printer);
