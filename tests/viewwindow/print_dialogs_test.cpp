@@ -4,11 +4,13 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <gtest/gtest.h>
 
 #include "modal_answer.h"
 #include "platform/core/resource_ids.h"
+#include "platform/qt/application.h"
 #include "platform/qt/current_printer.h"
 #include "support/temp_dir.h"
 #include "view/window/internal_print_dialog.h"
@@ -124,6 +126,18 @@ TEST_F(PrintDialog, ShowsNoPrinterWhenThereIsNone) {
   ModalAnswers answers({[](QWidget& d) { Control<QAbstractButton>(d, kv::IDC_CANCEL).click(); }});
   dialog.DoModal();
   EXPECT_EQ(dialog.m_strPrinter, "");
+}
+
+TEST_F(PrintDialog, PrintSetupSetsUpTheCurrentPrinter) {
+  kv::Application app(QStringLiteral("kvtest"), QStringLiteral("print_setup"));
+  QPrinter* shownFor = nullptr;
+  ModalAnswers answers({[&](QWidget& d) {
+    if (auto* setup = qobject_cast<QPrintDialog*>(&d)) shownFor = setup->printer();
+    static_cast<QDialog&>(d).reject();
+  }});
+  app.OnFilePrintSetup();
+  EXPECT_EQ(answers.Unanswered(), 0u);
+  EXPECT_EQ(shownFor, &printer);
 }
 
 struct Choice {
