@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <gtest/gtest.h>
 
@@ -22,7 +23,9 @@
 #include "framework/framework_fixture.h"
 #include "sample_sheet_fixture.h"
 #include "modal_answer.h"
+#include "platform/core/command_ids.h"
 #include "platform/core/resource_ids.h"
+#include "platform/qt/command_chain.h"
 #include "platform/qt/current_printer.h"
 #include "support/recording_print_renderer.h"
 #include "support/recording_prompter.h"
@@ -49,6 +52,16 @@ int g_batchCalls = 0;
 
 void RecordBatch(int operation, int argument, int range) {
   g_lastBatch = {operation, argument, range, kv::g_printDirect, kv::g_printCopies};
+  ++g_batchCalls;
+}
+
+// A run that closes the sheet whose print request started it, as a batch
+// run closes every sheet document.
+kv::CSchDoc* g_documentToClose = nullptr;
+
+void CloseSheetDuringBatch(int, int, int) {
+  if (g_documentToClose) g_documentToClose->OnCloseDocument();
+  kvtest::FlushDeletes();
   ++g_batchCalls;
 }
 
@@ -166,6 +179,24 @@ TEST_F(SheetPrint, MoreThanTheCurrentSheetBecomesABatchRunOfItsCopies) {
   EXPECT_EQ(kv::g_printDirect, 0);
   EXPECT_EQ(kv::g_printCopies, 1);
   EXPECT_EQ(PagesPrinted(), 0u);
+}
+
+TEST_F(SheetPrint, ABatchRunMayCloseTheSheetThatAskedForIt) {
+  g_documentToClose = view->GetDocument();
+  kv::SetBatchRunner(&CloseSheetDuringBatch);
+  ModalAnswers answers({[](QWidget& d) {
+                          Click(d, kv::IDC_PRINT_CURRENT_ONLY);
+                          Click(d, kv::IDC_OK);
+                        },
+                        [](QWidget& d) { Click(d, kv::IDC_OK); }});
+  const QPointer<kv::CSchView> asked(view);
+  kv::RouteCommandFrom(view, kv::ID_FILE_PRINT);
+  g_documentToClose = nullptr;
+  EXPECT_TRUE(asked.isNull());
+  EXPECT_EQ(answers.Unanswered(), 0u);
+  EXPECT_EQ(g_batchCalls, 1);
+  EXPECT_EQ(PagesPrinted(), 0u);
+  EXPECT_EQ(kv::g_printDirect, 0);
 }
 
 TEST_F(SheetPrint, TheCurrentSheetChosenInTheSelectionPrintsIt) {

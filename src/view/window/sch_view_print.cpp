@@ -77,21 +77,29 @@ bool CSchView::OnPreparePrinting(PrintInfo& info) {
   if (info.m_bPreview) return DoPreparePrinting(info);
   if (g_printDirect != 0) return DoPreparePrinting(info);
 
-  CInternalPrint dialog(this);
-  ShowDialogValues(dialog, InitialPrintDialogValues());
-  if (dialog.DoModal() != IDC_OK) return false;
-  const PrintDialogValues values = DialogValues(dialog);
+  // The dialogs go before a batch run starts: the run may close this view,
+  // and with it every window it parents.
+  PrintDialogValues values;
+  {
+    CInternalPrint dialog(this);
+    ShowDialogValues(dialog, InitialPrintDialogValues());
+    if (dialog.DoModal() != IDC_OK) return false;
+    values = DialogValues(dialog);
+  }
   StorePrintDialogValues(values);
 
   if (!values.currentSheetOnly) {
-    CSelProcess selection(this);
-    selection.m_nChoice = 1;
-    selection.m_bAllowCurrentSheet = 1;
-    if (selection.DoModal() != IDC_OK) return false;
-    if (selection.m_nChoice >= 1 && selection.m_nChoice <= 3) {
-      const int range = selection.m_nChoice;
+    int choice = 0;
+    {
+      CSelProcess selection(this);
+      selection.m_nChoice = 1;
+      selection.m_bAllowCurrentSheet = 1;
+      if (selection.DoModal() != IDC_OK) return false;
+      choice = selection.m_nChoice;
+    }
+    if (choice >= 1 && choice <= 3) {
       g_printDirect = 1;
-      if (BatchRunner run = CurrentBatchRunner()) run(kBatchOperationPrint, 1, range);
+      if (BatchRunner run = CurrentBatchRunner()) run(kBatchOperationPrint, 1, choice);
       g_printCopies = 1;
       g_printDirect = 0;
       // The run may have closed this view: nothing of it is used from here.
