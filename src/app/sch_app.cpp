@@ -35,6 +35,7 @@
 #include "platform/qt/child_frame_window.h"
 #include "platform/qt/current_printer.h"
 #include "platform/qt/resource_image.h"
+#include "view/batch_print_hook.h"
 
 namespace kv {
 
@@ -79,6 +80,10 @@ CSchApp* CSchApp::Instance() { return g_theApp; }
 CSchApp::CSchApp() : Application(QString::fromLatin1(kProfileOrganization), QString::fromLatin1(kProfileApplication)) {
   g_theApp = this;
   SetProjectNavigator(this);
+  // A print request for more than the current sheet becomes a batch run.
+  SetBatchRunner([](int operation, int, int range) {
+    if (CSchApp* app = CSchApp::Instance()) app->ProcessProject(operation, range);
+  });
   g_pTabDlg = nullptr;
   g_batchMode = 0;
   g_printDirect = 0;
@@ -95,7 +100,10 @@ CSchApp::CSchApp() : Application(QString::fromLatin1(kProfileOrganization), QStr
 CSchApp::~CSchApp() {
   SetErrorBox(nullptr);
   if (CurrentProjectNavigator() == this) SetProjectNavigator(nullptr);
-  if (g_theApp == this) g_theApp = nullptr;
+  if (g_theApp == this) {
+    g_theApp = nullptr;
+    SetBatchRunner(nullptr);
+  }
 }
 
 // ---- Start-up ----

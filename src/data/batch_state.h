@@ -11,7 +11,11 @@ extern int g_batchMode;
 // run); the print command reads it.
 extern int g_printDirect;
 
-// Both back to 0 (for tests).
+// How many times batch printing prints each sheet: 1 outside a print
+// request, set from the print dialog until its batch run ends.
+extern int g_printCopies;
+
+// All three back to their start (0, 0 and 1 copy; for tests).
 void ResetBatchMode();
 
 }  // namespace kv

@@ -49,4 +49,8 @@ constexpr uint32_t kElementListGrowthBytes = 128000;
 // OLE object elements name their item by a 16-bit ordinal.
 constexpr size_t kOleOrdinalCount = 65536;
 
+// The copies of a batch print entered in the print dialog are held to this
+// many; each copy is a print job of its own.
+constexpr int kMaxPrintCopies = 999;
+
 }  // namespace kv

@@ -19,8 +19,10 @@
 
 #include "data/sheet_document.h"
 #include "platform/gdi/dc.h"
+#include "view/frame_layout.h"
 #include "view/paint_messages.h"
 #include "view/screen_state.h"
+#include "view/sheet_printer.h"
 #include "view/symbol.h"
 #include "view/view_window.h"
 
@@ -56,8 +58,6 @@ constexpr uint32_t kPromptSelect = 9001;
 constexpr uint32_t kPromptZoomWindowIdle = 9004;
 constexpr uint32_t kPromptZoomWindowSecondCorner = 9005;
 
-// The reference frame: the band around the sheet in document units.
-constexpr int32_t kFrameBand = 400;
 // The crosshair lines run this many pixels, whatever the window's size.
 constexpr int32_t kCrosshairLength = 1600;
 // Ruler labels: slots of 20 characters, at most 100 of them.
@@ -131,6 +131,14 @@ class SchViewCore {
   // at the next paint) and repaints: the render tool's chosen view.
   void ShowAt(int32_t zoom, int32_t originX, int32_t originY);
 
+  // ---- Printing.
+
+  // The page of the view's document on a printer or preview Dc whose
+  // printable area is `drawRect` (printer units); nothing without a document.
+  void OnPrint(Dc& dc, const Rect& drawRect);
+  // The page's mapping and colours (m_dPrintScale, m_crPen, ...).
+  SheetPrinter& Printer() { return m_printer; }
+
   // ---- Tool feedback.
 
   void ShowToolPrompt();
@@ -182,6 +190,7 @@ class SchViewCore {
   ScreenState m_screen;  // m_nZoom, m_nOriginX, m_nOriginY, m_crPen, m_crFill
   int32_t m_nGridPixels = 10;
   CSymbol m_symbol;
+  SheetPrinter m_printer{m_symbol};
   OleItemHost* oleItems_ = nullptr;
   PaintMessages paintMessages_;
 };

@@ -10,6 +10,7 @@
 #include "platform/core/trace.h"
 #include "platform/gdi/gdi_constants.h"
 #include "view/document_elements.h"
+#include "view/frame_layout.h"
 #include "view/handler_guard.h"
 #include "view/saturate.h"
 #include "view/scoped_selection.h"
@@ -21,21 +22,6 @@
 #include "view/zoom_scroll_math.h"
 
 namespace kv {
-
-namespace {
-
-// The frame labels stand centred on their baseline point.
-constexpr int32_t kFrameLabelAlignment = 1;
-constexpr int32_t kFrameLabelInset = 200;  // the centre of a side band's labels
-
-// The separator after column or row i: halfway to the next position.
-int32_t Separator(const std::array<int32_t, kFrameTableEntries>& positions, int i) {
-  const int64_t here = positions[static_cast<size_t>(i)];
-  const int64_t next = positions[static_cast<size_t>(i) + 1];
-  return SaturateInt32(here + std::llabs(next - here) / 2);
-}
-
-}  // namespace
 
 bool SchViewCore::OnEraseBkgnd(Dc& dc) {
   DeferMessagesScope held(paintMessages_);
@@ -164,46 +150,14 @@ void SchViewCore::DrawCRRef(Dc& dc) {
 }
 
 void SchViewCore::DrawFrameSide(CSchDoc& document, Dc& dc, uint8_t side, int32_t a, LogFont& font) {
-  const SheetHeader& header = document.Header();
-  const ReferenceFrame& frame = document.Frame();
-  const int64_t w = frame.width;
-  const int64_t h = frame.height;
   ScreenCanvas canvas(dc, m_screen);
   char label[kRowColLabelBytes];
-  const int64_t bandCentre = (kFrameBand - int64_t{a}) / 2;
-  if (side == kFrameTop || side == kFrameBottom) {
-    const int32_t y = SaturateInt32(side == kFrameTop ? bandCentre + a : h - bandCentre);
-    const int32_t top = SaturateInt32(side == kFrameTop ? 0 : h - kFrameBand);
-    const int32_t bottom = SaturateInt32(side == kFrameTop ? kFrameBand : h);
-    const int n = FrameCount(header.columns());
-    for (int i = 0; i < n; ++i) {
-      GetRowColLabel(header, 0, i, label, 1);
-      DrawText(dc, m_screen, frame.columns[static_cast<size_t>(i)], y, label, font, kFrameLabelAlignment);
-      if (i + 1 < n) {
-        const int32_t m = Separator(frame.columns, i);
-        canvas.DrawLine(m, top, m, bottom, 0);
-      }
-    }
-    return;
-  }
-  // Left and right: each row's label stacked one character per line,
-  // centred on the row's position.
-  const int32_t x = SaturateInt32(side == kFrameLeft ? kFrameLabelInset : w - kFrameLabelInset);
-  const int32_t left = SaturateInt32(side == kFrameLeft ? 0 : w - kFrameBand);
-  const int32_t right = SaturateInt32(side == kFrameLeft ? kFrameBand : w);
-  const int n = FrameCount(header.rows());
-  for (int i = 0; i < n; ++i) {
-    const std::string text = GetRowColLabel(header, 1, i, label, 1);
-    const int64_t half = static_cast<int64_t>(text.size()) * a / 2;
-    for (size_t k = 0; k < text.size(); ++k) {
-      const int64_t y = frame.rows[static_cast<size_t>(i)] - half + int64_t{a} * static_cast<int64_t>(k + 1);
-      DrawText(dc, m_screen, x, SaturateInt32(y), std::string_view(&text[k], 1), font, kFrameLabelAlignment);
-    }
-    if (i + 1 < n) {
-      const int32_t m = Separator(frame.rows, i);
-      canvas.DrawLine(left, m, right, m, 0);
-    }
-  }
+  WalkFrameSide(
+      document.Header(), document.Frame(), side, a, label,
+      [&](int32_t x, int32_t y, std::string_view text) {
+        DrawText(dc, m_screen, x, y, text, font, kFrameLabelAlignment);
+      },
+      [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) { canvas.DrawLine(x1, y1, x2, y2, 0); });
 }
 
 void SchViewCore::DrawBorder(const CSchDoc& document, Dc& dc) {

@@ -17,6 +17,7 @@
 #include "data/library_store.h"
 #include "data/project.h"
 #include "framework/framework_fixture.h"
+#include "sample_sheet_fixture.h"
 #include "platform/core/command_ids.h"
 #include "support/recording_prompter.h"
 #include "support/temp_dir.h"
@@ -37,21 +38,9 @@ constexpr int32_t kWireY = 6500;
 class SheetWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    kvsample::WriteSampleProject(folder.path());
-    const std::string config = folder.path() + "/" + kvsample::kSampleConfigFolder + "/";
-    setenv("KAVOCFG2", config.c_str(), 1);
-    kv::ClearProjectForTesting();
-    kv::ReloadConfigurationData({.keepConfiguredFolders = true, .beforeLibraries = {}});
-    unsetenv("KAVOCFG2");
+    kvtest::WriteAndLoadSample(folder.path());
     ASSERT_TRUE(frame.exposed);
-    frame.AddSheetTemplate(std::make_unique<kv::DocumentTemplate>(
-        3, [] { return std::make_unique<kv::CSchDoc>(); },
-        [] {
-          auto* child = new kv::ChildFrameWindow;
-          child->SetCreateMaximized(true);
-          return child;
-        },
-        [] { return new kv::CSchView(); }));
+    kvtest::AddSheetViewTemplate(frame);
   }
   void TearDown() override {
     kv::ReleaseLibraries();

@@ -53,6 +53,11 @@ class Application : public CommandTarget {
 
   MainFrameWindow* MainFrame() const;
 
+  // Command ID_FILE_PRINT_SETUP: the print setup of the current printer,
+  // which later print jobs use without a dialog. Disabled while the system
+  // has no printer.
+  void OnFilePrintSetup();
+
   // ---- Profile and recent files.
 
   // Replaces the profile (tests point it at a file of their own).

@@ -53,6 +53,8 @@ CSchView::CSchView() : window_(std::make_unique<Window>(*this)), core_(std::make
   HandleCommand(ID_ZOOM_OUT, [this] { OnZoomOut(); });
   HandleCommand(ID_ZOOM_AUTO, [this] { OnZoomAuto(); });
   HandleCommand(ID_REDRAW, [this] { OnRedraw(); });
+  HandleCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
+  HandleCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
 }
 
 CSchView::~CSchView() {

@@ -10,12 +10,14 @@
 // (view/ruler_host.h) to feed the rulers, otherwise none are fed; g_pTabDlg
 // for the tab bar, otherwise nothing is told. Commands it handles: zoom in
 // (ID_ZOOM_IN), zoom out (ID_ZOOM_OUT), fit (ID_ZOOM_AUTO), redraw
-// (ID_REDRAW). Making one binds the metafile player for the sheets' pictures.
+// (ID_REDRAW), print (ID_FILE_PRINT) and print preview
+// (ID_FILE_PRINT_PREVIEW). Making one binds the metafile player for the sheets' pictures.
 
 #include <cstdint>
 #include <memory>
 
 #include "data/sheet_document.h"
+#include "platform/qt/print_info.h"
 #include "platform/qt/scroll_view.h"
 #include "view/sch_view_core.h"
 
@@ -47,14 +49,41 @@ class CSchView : public ScrollView {
   // The zoom-window tool's second corner: two document points.
   void ZoomWindow(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { core_->ZoomWindow(x1, y1, x2, y2); }
 
+  // ---- Printing: one page, the sheet, on the current printer.
+
+  // The print command: prepares the job (the print dialog unless it prints
+  // directly), then prints the page.
+  void OnFilePrint();
+  // Print preview of the page at the stored settings.
+  void OnFilePrintPreview();
+  // False abandons the job. Shows the print dialog unless the job is a
+  // preview or g_printDirect is set; may start a preview or a batch run.
+  bool OnPreparePrinting(PrintInfo& info);
+  // The print mapping mode on a print or preview Dc (info not null).
+  void OnPrepareDC(Dc& dc, PrintInfo* info = nullptr) override;
+  void OnBeginPrinting(Dc& dc, PrintInfo& info);
+  void OnPrint(Dc& dc, PrintInfo& info);
+  void OnEndPrinting(Dc&, PrintInfo&) {}
+  // The print command g_printCopies times, each a job of its own (batch
+  // printing).
+  void PrintCopies();
+  // Begins, prints and ends the page on the job's printer.
+  void PrintPageOn(QPrinter& printer, PrintInfo& info);
+
   // The guarded document accessor.
   CSchDoc* GetDocument() { return core_->GetDocument(); }
   bool IsSelected(const void* item) const { return core_->IsSelected(item); }
 
   SchViewCore& Core() { return *core_; }
+  SheetPrinter& Printer() { return core_->Printer(); }
   const SchViewCore& Core() const { return *core_; }
 
  private:
+  // The job on the current printer without the print dialog; the
+  // platform's own dialog only when there is no printer and the job is not
+  // direct.
+  bool DoPreparePrinting(PrintInfo& info);
+
   class Window;
   std::unique_ptr<Window> window_;
   std::unique_ptr<SchViewCore> core_;

@@ -1,0 +1,19 @@
+#pragma once
+// The batch run that a print request hands a selection of project sheets
+// to: installed by the application; while none is installed such a request
+// prints nothing.
+
+namespace kv {
+
+// The batch operation that prints every sheet of the run.
+constexpr int kBatchOperationPrint = 11;
+
+// operation, an argument that the run ignores, and the range: 1 the checked
+// entries of every group, 2 every entry of the current group, 3 every entry
+// of the project.
+using BatchRunner = void (*)(int operation, int argument, int range);
+
+void SetBatchRunner(BatchRunner runner);
+BatchRunner CurrentBatchRunner();
+
+}  // namespace kv

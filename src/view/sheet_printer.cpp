@@ -1,0 +1,139 @@
+#include "view/sheet_printer.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+#include "data/config_tables.h"
+#include "data/element_list.h"
+#include "data/reference_frame.h"
+#include "platform/gdi/gdi_constants.h"
+#include "view/frame_layout.h"
+#include "view/print_renderer.h"
+#include "view/sch_view_core.h"
+#include "view/screen_canvas.h"
+
+namespace kv {
+
+namespace {
+
+// The frame labels are formatted into a buffer of this size on paper.
+constexpr size_t kPrintLabelBytes = 32;
+
+// A fitted page prints with the top and left margins at 0; they are put
+// back however the page ends.
+class ZeroedMargins {
+ public:
+  explicit ZeroedMargins(SheetHeader& header)
+      : header_(header), top_(header.topMargin()), left_(header.leftMargin()) {
+    header_.setMargins(0, header_.bottomMargin(), 0, header_.rightMargin());
+  }
+  ~ZeroedMargins() { header_.setMargins(top_, header_.bottomMargin(), left_, header_.rightMargin()); }
+  ZeroedMargins(const ZeroedMargins&) = delete;
+  ZeroedMargins& operator=(const ZeroedMargins&) = delete;
+
+ private:
+  SheetHeader& header_;
+  int32_t top_;
+  int32_t left_;
+};
+
+// The page's document for as long as one of the page's members runs.
+class PageDocument {
+ public:
+  PageDocument(CSchDoc*& slot, CSchDoc& document) : slot_(slot), previous_(slot) { slot_ = &document; }
+  ~PageDocument() { slot_ = previous_; }
+  PageDocument(const PageDocument&) = delete;
+  PageDocument& operator=(const PageDocument&) = delete;
+
+ private:
+  CSchDoc*& slot_;
+  CSchDoc* previous_;
+};
+
+}  // namespace
+
+void SheetPrinter::OnPrint(CSchDoc& document, Dc& dc, const Rect& drawRect) {
+  const int32_t previousMapMode = dc.SetMapMode(kMmLoMetric);
+  PageDocument page(document_, document);
+  if (g_printSettings.fitToPage != 0) {
+    const ReferenceFrame& frame = document.Frame();
+    const std::optional<PageMapping> fitted = FitToPage(drawRect, frame.width, frame.height);
+    if (fitted) {
+      m_mapping = *fitted;
+      ZeroedMargins margins(document.Header());
+      PrintSheet(document, dc);
+    }
+  } else {
+    m_mapping = AtGivenScale(g_printSettings.scale, g_printSettings.offsetX, g_printSettings.offsetY);
+    PrintSheet(document, dc);
+  }
+  dc.SetMapMode(previousMapMode);
+}
+
+void SheetPrinter::PrintSheet(CSchDoc& document, Dc& dc) {
+  PageDocument page(document_, document);
+  dc.SetBkMode(kBkTransparent);
+  const int32_t previousRop = dc.SetROP2(kRop2CopyPen);
+  dc.SelectStockObject(kStockNullBrush);
+  PrintBorder(document, dc);
+  {
+    LockedElements locked(document.Elements());
+    PrintRenderer* renderer = CurrentPrintRenderer();
+    if (locked && renderer) renderer->PrintElements(*this, locked.base(), 0, document.Elements().used(), dc);
+  }
+  dc.SetROP2(previousRop);
+}
+
+void SheetPrinter::PrintBorder(CSchDoc& document, Dc& dc) {
+  PageDocument page(document_, document);
+  PrintRenderer* renderer = CurrentPrintRenderer();
+  // The border is black in grey mode too.
+  m_crPen = g_printColorMode == kPrintNoChange ? g_colorSlots[kColorBorder] : 0;
+  const ReferenceFrame& frame = document.Frame();
+  if (renderer) renderer->PrintRect(*this, dc, 0, 0, frame.width, frame.height, kRectOutline, 0);
+  SheetHeader& header = document.Header();
+  const uint8_t sides = header.frameSides() & kFrameAllSides;
+  if (sides == 0) return;
+  LogFont font = header.labelFont();
+  const double labelHeight = std::trunc(std::fabs(static_cast<double>(font.lfHeight) * 45) / 3.0 * 2.2);
+  const int32_t a = static_cast<int32_t>(labelHeight);
+  if (renderer) {
+    renderer->PrintRect(*this, dc, kFrameBand, kFrameBand, SaturateInt32(int64_t{frame.width} - kFrameBand),
+                        SaturateInt32(int64_t{frame.height} - kFrameBand), kRectOutline, 0);
+  }
+  for (const uint8_t side : {kFrameTop, kFrameBottom, kFrameLeft, kFrameRight}) {
+    if (sides & side) PrintFrameSide(document, dc, side, a, font);
+  }
+  // What the printing left in the font stays with the header.
+  header.setLabelFont(font);
+}
+
+void SheetPrinter::PrintFrameSide(CSchDoc& document, Dc& dc, uint8_t side, int32_t a, LogFont& font) {
+  PrintRenderer* renderer = CurrentPrintRenderer();
+  if (!renderer) return;
+  std::array<char, kPrintLabelBytes> label{};
+  WalkFrameSide(
+      document.Header(), document.Frame(), side, a, label,
+      [&](int32_t x, int32_t y, std::string_view text) {
+        renderer->PrintText(*this, dc, x, y, text, font, kFrameLabelAlignment, nullptr, nullptr);
+      },
+      [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) { renderer->PrintLine(*this, dc, x1, y1, x2, y2, 0); });
+}
+
+void SheetPrinter::SheetToDevice(int32_t& x, int32_t& y) const {
+  const int32_t left = document_ ? document_->Header().leftMargin() : 0;
+  const int32_t top = document_ ? document_->Header().topMargin() : 0;
+  const Point p = m_mapping.ToDevice(x, y, left, top);
+  x = p.x;
+  y = p.y;
+}
+
+void SheetPrinter::SheetRectToDevice(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2) const {
+  SheetToDevice(x1, y1);
+  SheetToDevice(x2, y2);
+}
+
+}  // namespace kv
