@@ -25,7 +25,7 @@ QFont RulerFont() {
 void DrawSunkenFrame(QPainter& painter, const QRect& cell, const QPalette& palette) {
   const QColor shadow = palette.color(QPalette::Dark);
   const QColor highlight = palette.color(QPalette::Light);
-  QRect r = cell.adjusted(0, 0, -1, -1);  // the last column and row inside the cell
+  QRect r = cell;
   for (int ring = 0; ring < 2; ++ring) {
     painter.setPen(shadow);
     painter.drawLine(r.left(), r.bottom(), r.left(), r.top());
