@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/core/command_ids.h"
 #include "platform/qt/cp1252_text.h"
 #include "tabrix/button_images.h"
 #include "tabrix/host_command.h"
@@ -84,15 +85,15 @@ void TStatBar::BuildForm() {
   ToolBar2_->setMovable(false);
   ToolBar2_->setFloatable(false);
   ToolBar2_->setGeometry(0, 0, 180, 22);
-  AddButton("tbSelect", kImageSelect, 0, kCommandSelect, false);
+  AddButton("tbSelect", kImageSelect, 0, ID_SELECT_OBJECT, false);
   ToolBar2_->addSeparator()->setObjectName(QStringLiteral("ToolButton2"));
-  AddButton("tbnZoomIn", kImageZoomIn, 16165, kCommandZoomIn, false);
-  AddButton("tbnZoomOut", kImageZoomOut, 16166, kCommandZoomOut, false);
-  tbnZoomWin_ = AddButton("tbnZoomWin", kImageZoomWindow, 16167, kCommandZoomWindow, true);
-  AddButton("tbnZoomAuto", kImageZoomAll, 16168, kCommandZoomAll, false);
+  AddButton("tbnZoomIn", kImageZoomIn, 16165, ID_ZOOM_IN, false);
+  AddButton("tbnZoomOut", kImageZoomOut, 16166, ID_ZOOM_OUT, false);
+  tbnZoomWin_ = AddButton("tbnZoomWin", kImageZoomWindow, 16167, ID_ZOOM_WINDOW, true);
+  AddButton("tbnZoomAuto", kImageZoomAll, 16168, ID_ZOOM_AUTO, false);
   ToolBar2_->addSeparator()->setObjectName(QStringLiteral("ToolButton4"));
-  AddButton("NextSheet", kImageNextSheet, 16175, kCommandNextSheet, false);
-  AddButton("PrevSheet", kImagePrevSheet, 16176, kCommandPrevSheet, false);
+  AddButton("NextSheet", kImageNextSheet, 16175, ID_NEXT_SHEET, false);
+  AddButton("PrevSheet", kImagePrevSheet, 16176, ID_PREVIOUS_SHEET, false);
 
   QWidget* panel1 = Panel("Panel1", controllo);
   row->addWidget(panel1, 1);

@@ -61,13 +61,6 @@ inline constexpr int kFieldSheetFormat = 4;  // the text is a sheet header
 // The viewer's zoom-window tool: UpdateView shows its button down.
 inline constexpr int kZoomWindowMode = 46;
 
-// Commands that the bar sends besides the tab-change command.
-inline constexpr uint32_t kCommandSelect = 101;
-inline constexpr uint32_t kCommandZoomIn = 32788;
-inline constexpr uint32_t kCommandZoomOut = 32789;
-inline constexpr uint32_t kCommandZoomWindow = 32870;
-inline constexpr uint32_t kCommandZoomAll = 32835;
-inline constexpr uint32_t kCommandNextSheet = 32868;
-inline constexpr uint32_t kCommandPrevSheet = 32869;
+// The commands that the bar sends are the viewer's own: platform/core/command_ids.h.
 
 }  // namespace kv::tabrix
