@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QToolBar>
@@ -19,6 +20,11 @@
 
 namespace kv::tabrix {
 namespace {
+
+// Flat tool buttons of 16 x 16 images, seven of them and two separators
+// side by side in the 180 pixels of their panel.
+constexpr int kButtonWidth = 23;
+constexpr int kButtonHeight = 22;
 
 QString Text(const char* text) { return text ? Cp1252ToQString(text) : QString(); }
 
@@ -85,6 +91,9 @@ void TStatBar::BuildForm() {
   ToolBar2_->setMovable(false);
   ToolBar2_->setFloatable(false);
   ToolBar2_->setGeometry(0, 0, 180, 22);
+  ToolBar2_->setContentsMargins(0, 0, 0, 0);
+  ToolBar2_->layout()->setContentsMargins(0, 0, 0, 0);
+  ToolBar2_->layout()->setSpacing(0);
   AddButton("tbSelect", kImageSelect, 0, ID_SELECT_OBJECT, false);
   ToolBar2_->addSeparator()->setObjectName(QStringLiteral("ToolButton2"));
   AddButton("tbnZoomIn", kImageZoomIn, 16165, ID_ZOOM_IN, false);
@@ -128,6 +137,7 @@ QToolButton* TStatBar::AddButton(const char* name, int image, uint32_t hintId, u
   if (button) {
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoRaise(true);  // flat
+    button->setFixedSize(kButtonWidth, kButtonHeight);
   }
   return button;
 }
