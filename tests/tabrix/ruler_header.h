@@ -1,20 +1,20 @@
 #pragma once
-// A sheet header with only what a ruler reads: width, height, column and
-// row counts.
+// A sheet header of the given size and column and row counts, for a ruler.
 
-#include <array>
 #include <cstdint>
-#include <cstring>
+#include <vector>
+
+#include "support/sheet_header_fixture.h"
 
 namespace kvtest {
 
-inline std::array<uint8_t, 12220> RulerHeader(int32_t width, int32_t height, int32_t columns, int32_t rows) {
-  std::array<uint8_t, 12220> header{};
-  std::memcpy(header.data() + 12, &width, 4);
-  std::memcpy(header.data() + 16, &height, 4);
-  std::memcpy(header.data() + 76, &columns, 4);
-  std::memcpy(header.data() + 80, &rows, 4);
-  return header;
+inline std::vector<uint8_t> RulerHeader(int32_t width, int32_t height, int32_t columns, int32_t rows) {
+  SheetHeaderFields fields;
+  fields.width = width;
+  fields.height = height;
+  fields.columns = columns;
+  fields.rows = rows;
+  return SheetHeaderImage(fields);
 }
 
 }  // namespace kvtest
