@@ -120,6 +120,11 @@ class Converter {
       n.Put<int32_t>(to + 8 * i + 4, Y(from + 8 * i + 4));
     }
   }
+  // Centre shifted, radius as stored.
+  void CopyCentre(RecordBytes& n) const {
+    CopyPoints(n, 0, 0, 1);
+    n.Put<int32_t>(8, I32(8));
+  }
   static void PutFont(RecordBytes& n, size_t at, int32_t angle, int32_t size) {
     LogFont font{};
     MakeTextFont(font, angle, size);
@@ -207,8 +212,7 @@ std::vector<uint8_t> Converter::TwoPoints(uint8_t kind) {
 std::vector<uint8_t> Converter::Junction() {
   NewRecord record(kElementJunction, layer_, kJunctionPayloadBytes);
   RecordBytes n = record.Payload();
-  CopyPoints(n, 0, 0, 1);
-  n.Put<int32_t>(8, I32(8));
+  CopyCentre(n);
   return record.Finish();
 }
 
@@ -303,8 +307,7 @@ std::vector<uint8_t> Converter::Rectangle() {
 std::vector<uint8_t> Converter::Circle() {
   NewRecord record(kElementCircle, layer_, kCirclePayloadBytes);
   RecordBytes n = record.Payload();
-  CopyPoints(n, 0, 0, 1);
-  n.Put<int32_t>(8, I32(8));
+  CopyCentre(n);
   n.Put<uint8_t>(12, U8(14) != 0 ? kCircleFilled : kCircleOutline);
   n.Put<uint8_t>(13, 0);
   return record.Finish();
@@ -313,9 +316,8 @@ std::vector<uint8_t> Converter::Circle() {
 std::vector<uint8_t> Converter::Arc() {
   NewRecord record(kElementArc, layer_, kArcPayloadBytes);
   RecordBytes n = record.Payload();
-  CopyPoints(n, 0, 0, 1);
-  const int32_t radius = I32(8);
-  n.Put<int32_t>(8, radius);
+  CopyCentre(n);
+  const int32_t radius = n.Get<int32_t>(8);
   const int32_t startAngle = I16(12);
   int32_t endAngle = I16(14);
   if (startAngle == endAngle) ++endAngle;
