@@ -19,6 +19,7 @@
 #include "data/config_files.h"
 #include "data/config_tables.h"
 #include "data/library_store.h"
+#include "data/old_project_import.h"
 #include "data/old_sheet_import.h"
 #include "data/old_text_font.h"
 #include "data/project.h"
@@ -137,6 +138,7 @@ bool CSchApp::InitInstance() {
 
   CreateTemplates();
   InstallOldSheetImport();
+  InstallOldProjectImport();
   SetConvertFontLookup(&ConvertFontFromDisplay);
   if (!CreateMainFrame()) return false;
 
