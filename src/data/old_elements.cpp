@@ -9,6 +9,7 @@
 #include "data/config_tables.h"
 #include "data/element_kinds.h"
 #include "data/geometry.h"
+#include "data/library_records.h"
 #include "data/old_sheet_header.h"
 #include "data/old_text_font.h"
 #include "data/project.h"
@@ -58,18 +59,17 @@ constexpr int32_t kWireNumberRowShift = 400;
 // Texts of the old string pool, read up to their terminator or the pool's end.
 class OldPool {
  public:
-  explicit OldPool(std::span<uint8_t> bytes) : bytes_(bytes) {}
+  explicit OldPool(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
   // The text at a stored offset, in ANSI; empty outside the pool.
   std::string TextAt(int64_t offset) const {
-    if (offset < 0 || static_cast<uint64_t>(offset) >= bytes_.size()) return {};
-    std::string text(bytes_.TextAt(static_cast<size_t>(offset)));
+    std::string text(PoolText(bytes_, offset));
     Oem850ToCp1252InPlace(text.data(), text.size());
     return text;
   }
 
  private:
-  RecordBytes bytes_;
+  std::span<const uint8_t> bytes_;
 };
 
 // The record being written: header, fixed payload, appended texts.
@@ -400,7 +400,7 @@ std::string NoRoomMessage(size_t offset, const ElementList& list) {
 
 }  // namespace
 
-int ConvertOldElements(ElementList& list, int32_t gridStep, std::span<uint8_t> block, std::span<uint8_t> pool) {
+int ConvertOldElements(ElementList& list, int32_t gridStep, std::span<uint8_t> block, std::span<const uint8_t> pool) {
   const OldPool oldPool(pool);
   size_t offset = 0;
   while (offset < block.size()) {

@@ -34,6 +34,6 @@ inline constexpr const char* kCvtListLockFailed = "CVT-ERR #3";
 // block ends the conversion there, the records before it kept; a polygon
 // whose counts reach past its record is dropped; a text whose pool offset
 // lies outside the pool is empty.
-int ConvertOldElements(ElementList& list, int32_t gridStep, std::span<uint8_t> block, std::span<uint8_t> pool);
+int ConvertOldElements(ElementList& list, int32_t gridStep, std::span<uint8_t> block, std::span<const uint8_t> pool);
 
 }  // namespace kv
