@@ -79,6 +79,7 @@ class NewRecord {
     bytes_[kHeaderLayerOffset] = layer;
   }
 
+  // The fixed payload; the view lasts until the first text is appended.
   RecordBytes Payload() { return RecordBytes(std::span<uint8_t>(bytes_).subspan(kElementHeaderBytes)); }
 
   void AppendText(std::string_view text) {
