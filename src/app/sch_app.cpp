@@ -19,6 +19,7 @@
 #include "data/config_files.h"
 #include "data/config_tables.h"
 #include "data/library_store.h"
+#include "data/old_library_import.h"
 #include "data/old_project_import.h"
 #include "data/old_sheet_import.h"
 #include "data/old_text_font.h"
@@ -139,6 +140,7 @@ bool CSchApp::InitInstance() {
   CreateTemplates();
   InstallOldSheetImport();
   InstallOldProjectImport();
+  InstallOldLibraryImport();
   SetConvertFontLookup(&ConvertFontFromDisplay);
   if (!CreateMainFrame()) return false;
 

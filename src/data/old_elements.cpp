@@ -101,19 +101,35 @@ class NewRecord {
   std::vector<uint8_t> bytes_;
 };
 
+// Records of a sheet are moved into the frame's room and take their texts
+// from the pool; the drawings of library symbols stay where they are, keep
+// their texts inside the record and lose arcs without length.
+struct Rules {
+  int32_t shift = kOldSheetShift;
+  bool symbolGraphics = false;
+};
+
+constexpr size_t kSymbolGraphicTextOffset = 20;
+
 class Converter {
  public:
-  Converter(RecordBytes payload, uint8_t layer, const OldPool& pool, int32_t gridStep)
-      : p_(payload), layer_(layer), pool_(pool), gridStep_(gridStep) {}
+  Converter(RecordBytes payload, uint8_t layer, const OldPool& pool, int32_t gridStep, Rules rules = {})
+      : p_(payload), layer_(layer), pool_(pool), gridStep_(gridStep), rules_(rules) {}
 
   std::optional<std::vector<uint8_t>> Convert(uint8_t oldKind);
+  std::optional<std::vector<uint8_t>> ConvertSymbolGraphic(uint8_t oldKind);
 
  private:
   int32_t I32(size_t at) const { return p_.Get<int32_t>(at); }
   int16_t I16(size_t at) const { return p_.Get<int16_t>(at); }
   uint8_t U8(size_t at) const { return p_.Get<uint8_t>(at); }
-  int32_t X(size_t at) const { return ShiftOldX(I32(at)); }
-  int32_t Y(size_t at) const { return ShiftOldY(I32(at)); }
+  int32_t X(size_t at) const { return static_cast<int32_t>(int64_t{I32(at)} + rules_.shift); }
+  int32_t Y(size_t at) const { return static_cast<int32_t>(int64_t{I32(at)} + rules_.shift); }
+  std::string OwnText() const {
+    std::string text(p_.TextAt(kSymbolGraphicTextOffset));
+    Oem850ToCp1252InPlace(text.data(), text.size());
+    return text;
+  }
   // Old points (x, y) from `from` shifted into the new payload at `to`.
   void CopyPoints(RecordBytes& n, size_t from, size_t to, size_t points) const {
     for (size_t i = 0; i < points; ++i) {
@@ -140,7 +156,7 @@ class Converter {
   std::vector<uint8_t> WireNumber();
   std::vector<uint8_t> Rectangle();
   std::vector<uint8_t> Circle();
-  std::vector<uint8_t> Arc();
+  std::optional<std::vector<uint8_t>> Arc();
   std::optional<std::vector<uint8_t>> Polygon();
   std::vector<uint8_t> Dimension();
 
@@ -148,6 +164,7 @@ class Converter {
   uint8_t layer_;
   const OldPool& pool_;
   int32_t gridStep_;
+  Rules rules_;
 };
 
 std::optional<std::vector<uint8_t>> Converter::Convert(uint8_t oldKind) {
@@ -167,6 +184,19 @@ std::optional<std::vector<uint8_t>> Converter::Convert(uint8_t oldKind) {
     case kOldArc: return Arc();
     case kOldPolygon: return Polygon();
     case kOldDimension: return Dimension();
+    default: return std::nullopt;
+  }
+}
+
+std::optional<std::vector<uint8_t>> Converter::ConvertSymbolGraphic(uint8_t oldKind) {
+  switch (oldKind) {
+    case kOldLine: return TwoPoints(kElementLine);
+    case kOldText: return Text(kElementText);
+    case kOldSheetId: return Text(kElementSheetId);
+    case kOldRectangle: return Rectangle();
+    case kOldCircle: return Circle();
+    case kOldArc: return Arc();
+    case kOldPolygon: return Polygon();
     default: return std::nullopt;
   }
 }
@@ -261,7 +291,7 @@ std::vector<uint8_t> Converter::Text(uint8_t kind) {
   n.Put<int32_t>(12, kStaleTextBoxMark);
   n.Put<int32_t>(32, kStaleTextBoxMark);
   PutFont(n, 52, angle, size);
-  record.AppendText(pool_.TextAt(I32(16)));
+  record.AppendText(rules_.symbolGraphics ? OwnText() : pool_.TextAt(I32(16)));
   return record.Finish();
 }
 
@@ -314,14 +344,17 @@ std::vector<uint8_t> Converter::Circle() {
   return record.Finish();
 }
 
-std::vector<uint8_t> Converter::Arc() {
+std::optional<std::vector<uint8_t>> Converter::Arc() {
+  const int32_t startAngle = I16(12);
+  int32_t endAngle = I16(14);
+  if (startAngle == endAngle) {
+    if (rules_.symbolGraphics) return std::nullopt;
+    ++endAngle;
+  }
   NewRecord record(kElementArc, layer_, kArcPayloadBytes);
   RecordBytes n = record.Payload();
   CopyCentre(n);
   const int32_t radius = n.Get<int32_t>(8);
-  const int32_t startAngle = I16(12);
-  int32_t endAngle = I16(14);
-  if (startAngle == endAngle) ++endAngle;
   int32_t x = 0;
   int32_t y = 0;
   // The new arc runs the other way: it starts where the old one ended.
@@ -400,6 +433,14 @@ std::string NoRoomMessage(size_t offset, const ElementList& list) {
 }
 
 }  // namespace
+
+std::optional<std::vector<uint8_t>> ConvertOldSymbolGraphic(std::span<uint8_t> oldRecord) {
+  if (oldRecord.size() < kOldRecordHeaderBytes) return std::nullopt;
+  static const OldPool kNoPool{std::span<const uint8_t>()};
+  Converter converter(RecordBytes(oldRecord.subspan(kOldRecordHeaderBytes)), oldRecord[4], kNoPool, 0,
+                      Rules{.shift = 0, .symbolGraphics = true});
+  return converter.ConvertSymbolGraphic(oldRecord[0]);
+}
 
 int ConvertOldElements(ElementList& list, int32_t gridStep, std::span<uint8_t> block, std::span<const uint8_t> pool) {
   const OldPool oldPool(pool);

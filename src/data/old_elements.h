@@ -12,7 +12,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "data/element_list.h"
 
@@ -35,5 +37,12 @@ inline constexpr const char* kCvtListLockFailed = "CVT-ERR #3";
 // whose counts reach past its record is dropped; a text whose pool offset
 // lies outside the pool is empty.
 int ConvertOldElements(ElementList& list, int32_t gridStep, std::span<uint8_t> block, std::span<const uint8_t> pool);
+
+// One record of an old library's symbol drawings (header included) as a
+// current record: kinds 6, 9, 11, 15, 16, 17 and 18 as in a sheet, but
+// symbol-relative (not moved), a text's string inside the record at payload
+// offset 20, and an arc whose angles are equal dropped. Nothing for the
+// other kinds.
+std::optional<std::vector<uint8_t>> ConvertOldSymbolGraphic(std::span<uint8_t> oldRecord);
 
 }  // namespace kv
