@@ -1,5 +1,5 @@
-// Any bytes loaded as a library while the reader of old libraries is
-// installed. After an old library has been converted, its graphics block
+// Any bytes of an old library (version 2) loaded while its reader is
+// installed. After the conversion, its graphics block
 // must hold whole records only, each symbol's drawing must lie inside it,
 // and every block's used size within the block.
 
@@ -8,6 +8,7 @@
 #include <span>
 
 #include "data/element_validation.h"
+#include "data/file_banner.h"
 #include "data/library_store.h"
 #include "data/old_library_import.h"
 #include "data/symbol_records.h"
@@ -21,6 +22,9 @@ kv::PromptAnswer Silent(uint32_t) { return kv::PromptAnswer::Ok; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kv::SetErrorBox(Silent);
+  // The current format is taken byte for byte: only an old library is checked here.
+  kv::MemorySource probe(std::span<const uint8_t>(data, size));
+  if (kv::CheckStreamHeader(probe, kv::kKindLibrary) != kv::kVersionOld) return 0;
   kv::ResetLibrariesForTesting();
   kv::InstallOldLibraryImport();
   kv::MemorySource source(std::span<const uint8_t>(data, size));
