@@ -19,6 +19,10 @@
 #include "data/config_files.h"
 #include "data/config_tables.h"
 #include "data/library_store.h"
+#include "data/old_library_import.h"
+#include "data/old_project_import.h"
+#include "data/old_sheet_import.h"
+#include "data/old_text_font.h"
 #include "data/project.h"
 #include "data/project_file.h"
 #include "data/sheet_creation.h"
@@ -70,6 +74,15 @@ bool AppendEntry(MemBlock& block, int16_t& count, const uint8_t* entry, uint32_t
   std::memcpy(block.Lock() + used, entry, entryBytes);
   block.Unlock();
   ++count;
+  return true;
+}
+
+// The font of converted old texts is the display's first font of its family,
+// once the main window exists.
+bool ConvertFontFromDisplay(const char* face, LogFont& font) {
+  CSchApp* app = CSchApp::Instance();
+  if (!app || !app->MainFrame()) return false;
+  app->GetFontByName(face, font);
   return true;
 }
 
@@ -133,6 +146,10 @@ bool CSchApp::InitInstance() {
   LoadStdProfileSettings(kRecentFileCount);
 
   CreateTemplates();
+  InstallOldSheetImport();
+  InstallOldProjectImport();
+  InstallOldLibraryImport();
+  SetConvertFontLookup(&ConvertFontFromDisplay);
   if (!CreateMainFrame()) return false;
 
   g_config.Clear();

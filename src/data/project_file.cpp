@@ -24,15 +24,6 @@ constexpr uint32_t kBlockGrowthSlack = 32000;
 // Why reading stopped before the end of the layout.
 enum class Stop { kNone, kCut, kNoMemory };
 
-// "%0.3d": at least three digits.
-std::string EntryNumberText(int number) {
-  char digits[16];
-  auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-  std::string text(digits, end);
-  if (text.size() < 3) text.insert(0, 3 - text.size(), '0');
-  return text;
-}
-
 bool ReadPreviousEntry(ByteSource& file, CKavoDrw& entry, int index) {
   std::string dropped;
   ReadWordCString(file, entry.name);
@@ -180,6 +171,14 @@ int ReadCurrentOrPrevious(ByteSource& file, int version) {
 }
 
 }  // namespace
+
+std::string EntryNumberText(int number) {
+  char digits[16];
+  auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  std::string text(digits, end);
+  if (text.size() < 3) text.insert(0, 3 - text.size(), '0');
+  return text;
+}
 
 void SetOldProjectReader(OldProjectReader reader) { g_oldProjectReader = reader; }
 

@@ -2,6 +2,8 @@
 // Reading a project file (kind 1) of the current or the previous version
 // into the project globals. The viewer never writes a project file.
 
+#include <string>
+
 #include "platform/core/byte_source.h"
 
 namespace kv {
@@ -22,5 +24,8 @@ int LoadProjectFrom(ByteSource& file);
 // version-2 file then counts as a file that cannot be read.
 using OldProjectReader = void (*)(ByteSource& file);
 void SetOldProjectReader(OldProjectReader reader);
+
+// The number text of an entry made by a reader, "%0.3d": at least three digits.
+std::string EntryNumberText(int number);
 
 }  // namespace kv

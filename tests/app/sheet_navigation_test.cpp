@@ -21,6 +21,7 @@
 #include "app/project_view.h"
 #include "app/sch_app.h"
 #include "app_fixture.h"
+#include "data/element_records.h"
 #include "data/project.h"
 #include "data/sheet_creation.h"
 #include "data/sheet_document.h"
@@ -30,6 +31,7 @@
 #include "platform/qt/main_frame_window.h"
 #include "support/byte_writer.h"
 #include "support/element_fixture.h"
+#include "support/old_sheet_fixture.h"
 #include "support/project_fixture.h"
 #include "support/sheet_fixture.h"
 #include "view/window/sch_view.h"
@@ -58,7 +60,11 @@ std::vector<uint8_t> SheetOfVersion(int version) {
       sheet.elements = {kvtest::LineRecord({})};
       return sheet.build().take();
     }
-    case 2: return ByteWriter().banner(kvtest::kSheetOldSignature).zeros(100).take();
+    case 2: {
+      kvtest::OldSheetImage sheet;
+      sheet.records = {kvtest::OldLineRecord({.kind = 1, .x1 = 5, .x2 = 50})};
+      return sheet.build().take();
+    }
     case 3: return ByteWriter().banner({0x01, 0x04, 0x04, 0x02, 0x00}).zeros(100).take();
     case 5: return ByteWriter().text("x1234567OrCAD 32").zeros(100).take();
     case 7: return ByteWriter().banner({0x01, 0x04, 0x04, 0x01, 0x80}).zeros(100).take();
@@ -234,11 +240,17 @@ TEST_F(Navigation, EachEntryOpensAsItsFileAllows) {
   EXPECT_EQ(Sheets().Documents().size(), 2u);
   EXPECT_TRUE(prompter.texts.empty());
 
-  // Version 2 goes to the import, which is not there: an empty sheet with the path.
+  // Version 2 is imported: its wire moved into the frame's room.
   EXPECT_TRUE(Command(kv::ID_NEXT_SHEET));
   EXPECT_EQ(Sheets().Documents().size(), 3u);
-  EXPECT_EQ(Sheets().Documents().back()->GetPathName(), projectFolder + "old.sch");
+  auto* imported = dynamic_cast<kv::CSchDoc*>(Sheets().Documents().back());
+  ASSERT_NE(imported, nullptr);
+  EXPECT_EQ(imported->GetPathName(), projectFolder + "old.sch");
   EXPECT_EQ(EventsNamed("Get Sheet - Cvt 2 - FlAdd: 4").size(), 1u);
+  ASSERT_EQ(imported->Elements().used(), 40u);
+  EXPECT_EQ(kv::LineElement(std::span<uint8_t>(imported->Elements().Lock(), 40)).X1(), 405);
+  imported->Elements().Unlock();
+  EXPECT_TRUE(prompter.texts.empty());
 
   // Version 3 and a missing file open nothing.
   prompter.texts.clear();
