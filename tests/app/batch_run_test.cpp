@@ -44,6 +44,8 @@ std::vector<std::string> g_steps;
 // What a sheet saw while it printed.
 struct PrintMoment {
   int batchMode;
+  int listLocks;  // the locks on the element list that the run holds
+  std::string dialogLine0;
   std::string dialogLine1;
 };
 std::vector<PrintMoment> g_moments;
@@ -61,8 +63,13 @@ void RecordPrint(kv::DocumentView& view) {
   const kv::Document* document = view.GetDocument();
   g_steps.push_back("print " + std::to_string(kv::g_currentGroup) + "/" + std::to_string(kv::g_currentSheet) + " " +
                     FileName(document ? document->GetPathName() : ""));
+  int locks = -1;
+  if (auto* sheet = dynamic_cast<kv::CSchDoc*>(view.GetDocument()); sheet && sheet->Elements().Lock()) {
+    locks = sheet->Elements().Unlock();
+  }
   kv::CProcessDlg* dialog = ProgressDialog();
-  g_moments.push_back({kv::g_batchMode, dialog ? dialog->m_strLines[1] : "(no dialog)"});
+  g_moments.push_back({kv::g_batchMode, locks, dialog ? dialog->m_strLines[0] : "(no dialog)",
+                       dialog ? dialog->m_strLines[1] : "(no dialog)"});
 }
 
 std::vector<uint8_t> LoadableSheet() {
@@ -295,7 +302,9 @@ TEST_F(BatchRun, TheProgressDialogShowsThePathOfEachSheetAndCannotBeClosed) {
   ASSERT_NE(run, nullptr);
   run(kPrint, 1, kv::kRangeCurrentGroup);
   ASSERT_EQ(g_moments.size(), 1u);
+  EXPECT_EQ(g_moments[0].dialogLine0, "Printing the project");
   EXPECT_EQ(g_moments[0].dialogLine1, projectFolder + "a.sch");
+  EXPECT_EQ(g_moments[0].listLocks, 1) << "the printout locks the list inside the run's own lock";
 
   kv::CProcessDlg dialog;
   ASSERT_TRUE(dialog.Create());
@@ -309,6 +318,16 @@ TEST_F(BatchRun, TheProgressDialogShowsThePathOfEachSheetAndCannotBeClosed) {
   dialog.reject();
   EXPECT_FALSE(dialog.close());
   EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(BatchRun, WithoutTheLanguageModuleTheDialogsFirstLineIsEmpty) {
+  Prepare(kvtest::ProgramFolder{.languageModule = false});
+  WriteSheets({"a.sch"});
+  ASSERT_TRUE(StartOnProject({{"Main", {ProjectEntry("a.sch", "", "001")}}}, 0));
+  app->ProcessProject(kPrint, 3);
+  ASSERT_EQ(g_moments.size(), 1u);
+  EXPECT_EQ(g_moments[0].dialogLine0, "");
+  EXPECT_EQ(g_moments[0].dialogLine1, projectFolder + "a.sch");
 }
 
 TEST_F(BatchRun, APrintStartPrintsTheWholeProjectThroughTheSheetViewsAndEnds) {
