@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QAbstractButton>
 #include <QEvent>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <gtest/gtest.h>
 
@@ -13,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/batch_run.h"
 #include "app/document_launch.h"
 #include "app/kavo_doc_template.h"
 #include "app/process_dialog.h"
@@ -21,13 +25,18 @@
 #include "data/batch_state.h"
 #include "data/project.h"
 #include "data/sheet_document.h"
+#include "platform/core/command_ids.h"
 #include "platform/core/resource_ids.h"
+#include "platform/qt/command_chain.h"
 #include "platform/qt/current_printer.h"
 #include "support/byte_writer.h"
 #include "support/element_fixture.h"
 #include "support/project_fixture.h"
+#include "support/recording_print_renderer.h"
 #include "support/sheet_fixture.h"
 #include "view/batch_print_hook.h"
+#include "view/window/sch_view.h"
+#include "viewwindow/modal_answer.h"
 
 namespace {
 
@@ -72,6 +81,14 @@ void RecordPrint(kv::DocumentView& view) {
                        dialog ? dialog->m_strLines[1] : "(no dialog)"});
 }
 
+void Click(QWidget& dialog, int32_t id) { kvtest::Control<QAbstractButton>(dialog, id).click(); }
+
+size_t PagesPrinted(const kvtest::RecordingPrintRenderer& renderer) {
+  size_t pages = 0;
+  for (const std::string& call : renderer.calls) pages += call.rfind("Elements(", 0) == 0;
+  return pages;
+}
+
 std::vector<uint8_t> LoadableSheet() {
   kvtest::SheetImage sheet;
   sheet.olePart = false;
@@ -93,6 +110,7 @@ class BatchRun : public AppFixture {
   }
   void TearDown() override {
     kv::SetDocumentStarter({});
+    kv::SetSheetViewPrinter(nullptr);
     kv::SetCurrentPrinterForTesting(nullptr);
     AppFixture::TearDown();
   }
@@ -330,6 +348,44 @@ TEST_F(BatchRun, WithoutTheLanguageModuleTheDialogsFirstLineIsEmpty) {
   EXPECT_EQ(g_moments[0].dialogLine1, projectFolder + "a.sch");
 }
 
+TEST_F(BatchRun, APrintRequestForTheCurrentGroupPrintsEachSheetInTheCopiesAsked) {
+  WriteSheets({"a.sch", "b.sch", "c.sch"});
+  ASSERT_TRUE(StartOnProject({{"Main", {ProjectEntry("a.sch", "", "001"), ProjectEntry("b.sch", "", "002")}},
+                              {"More", {ProjectEntry("c.sch", "", "003")}}},
+                             0));
+  Flush();
+  kv::SetSheetViewPrinter(&kv::PrintThroughSheetView);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(dir.file("out.pdf")));
+  kv::SetCurrentPrinterForTesting(&printer);
+  kvtest::RecordingPrintRenderer renderer;
+  ASSERT_EQ(app->m_pSheetTemplate->Documents().size(), 1u);
+  auto* view = dynamic_cast<kv::CSchView*>(app->m_pSheetTemplate->Documents().front()->Views().front());
+  ASSERT_NE(view, nullptr);
+
+  kvtest::ModalAnswers answers({[](QWidget& d) {
+                                  kvtest::Control<QLineEdit>(d, kv::IDC_PRINT_COPIES).setText("2");
+                                  Click(d, kv::IDC_PRINT_CURRENT_ONLY);
+                                  Click(d, kv::IDC_OK);
+                                },
+                                [](QWidget& d) {
+                                  Click(d, kv::IDC_SELECT_CURRENT_GROUP);
+                                  Click(d, kv::IDC_OK);
+                                }});
+  const QPointer<kv::CSchView> asked(view);
+  kv::RouteCommandFrom(view, kv::ID_FILE_PRINT);
+  Flush();
+  EXPECT_EQ(answers.Unanswered(), 0u);
+  EXPECT_TRUE(asked.isNull()) << "the run closed the sheet that asked for it";
+  EXPECT_EQ(PagesPrinted(renderer), 4u) << "two sheets, two copies each";
+  EXPECT_EQ(kv::g_printDirect, 0);
+  EXPECT_EQ(kv::g_printCopies, 1);
+  EXPECT_EQ(kv::g_batchMode, 0);
+  EXPECT_EQ(SheetNames(), Steps{"a.sch"});
+  EXPECT_TRUE(prompter.texts.empty());
+}
+
 TEST_F(BatchRun, APrintStartPrintsTheWholeProjectThroughTheSheetViewsAndEnds) {
   WriteSheets({"a.sch", "b.sch"});
   QPrinter printer(QPrinter::HighResolution);
@@ -337,6 +393,7 @@ TEST_F(BatchRun, APrintStartPrintsTheWholeProjectThroughTheSheetViewsAndEnds) {
   const std::string pdf = dir.file("out.pdf");
   printer.setOutputFileName(QString::fromStdString(pdf));
   kv::SetCurrentPrinterForTesting(&printer);
+  kvtest::RecordingPrintRenderer renderer;
   kvtest::ProjectImage project;
   project.groups = {{"Main", {ProjectEntry("a.sch", "", "001")}},
                     {"More", {ProjectEntry("b.sch", "", "002", kv::kEntrySheet, "", {0})}}};
@@ -347,6 +404,7 @@ TEST_F(BatchRun, APrintStartPrintsTheWholeProjectThroughTheSheetViewsAndEnds) {
   EXPECT_EQ(kv::g_printDirect, 1);
   EXPECT_TRUE(kvtest::InOrder(Events(), {"Get Sheet:", "Save All", "Load Sheet", "Load Sheet", "Load Sheet"}));
   EXPECT_TRUE(fs::exists(pdf)) << "the sheets went to the printer";
+  EXPECT_EQ(PagesPrinted(renderer), 2u) << "unchecked sheets too";
   EXPECT_EQ(SheetNames(), Steps{"a.sch"});
   EXPECT_TRUE(prompter.texts.empty());
 }
