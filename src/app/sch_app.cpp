@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <cstring>
 
+#include "app/batch_run.h"
 #include "app/child_frame.h"
 #include "app/command_line.h"
 #include "app/display_fonts.h"
@@ -56,9 +57,6 @@ constexpr QRgb kDialogBackground = qRgb(192, 192, 192);
 // The configuration's printer orientation and the printer's.
 constexpr int16_t kPortrait = 1;
 constexpr int16_t kLandscape = 2;
-// A batch run that prints, over the whole project.
-constexpr int kProcessPrint = 11;
-constexpr int kRangeWholeProject = 3;
 
 template <class Fn>
 Fn LogoExport(const DynamicLibrary& library, const char* name) {
@@ -97,6 +95,7 @@ CSchApp::CSchApp() : Application(QString::fromLatin1(kProfileOrganization), QStr
   SetBatchRunner([](int operation, int, int range) {
     if (CSchApp* app = CSchApp::Instance()) app->ProcessProject(operation, range);
   });
+  SetSheetViewPrinter(&PrintThroughSheetView);
   g_pTabDlg = nullptr;
   g_batchMode = 0;
   g_printDirect = 0;
@@ -116,6 +115,7 @@ CSchApp::~CSchApp() {
   if (g_theApp == this) {
     g_theApp = nullptr;
     SetBatchRunner(nullptr);
+    SetSheetViewPrinter(nullptr);
   }
 }
 
@@ -251,7 +251,7 @@ bool CSchApp::ProcessCommandLine() {
   if (!line.print) return true;
   g_printSettings.fitToPage = 1;
   g_printDirect = 1;
-  ProcessProject(kProcessPrint, kRangeWholeProject);
+  ProcessProject(kBatchOperationPrint, kRangeWholeProject);
   g_batchMode = 1;
   return false;
 }
@@ -322,10 +322,6 @@ void CSchApp::SavePrintOrientation() {
   g_config.setPrinterOrientation(printer->pageLayout().orientation() == QPageLayout::Portrait ? kPortrait
                                                                                                : kLandscape);
 }
-
-// ---- Batch hook ----
-
-void CSchApp::ProcessProject(int /*operation*/, int /*range*/) {}
 
 // ---- Shut-down ----
 

@@ -31,6 +31,7 @@ class CKavoMDocTemplate;
 class Document;
 class CMainFrame;
 class CProView;
+class CSchDoc;
 
 // "Settings"/"Maximize" as the last configuration reload read it (1 until
 // then); the main frame's close overwrites it in memory only.
@@ -108,9 +109,20 @@ class CSchApp : public Application, public ProjectNavigator {
   // Closes the project's sheets (each asked whether to save) and resets the
   // project; a cancelled question keeps the rest.
   void OnCloseProject();
-  // A batch run over a range of the project (comes with the batch
-  // processing: nothing yet).
+  // ---- Batch runs.
+
+  // One run of the operation (11 prints) over a range of the project: 1 the
+  // checked entries of every group, 2 every entry of the current group, 3
+  // every entry of the project. The sheets with a path are closed first;
+  // each sheet of the range is opened, processed and closed; the current
+  // entry is opened again at the end.
   void ProcessProject(int operation, int range);
+  // Every sheet with a path loses its modified flag and, with close 1, is
+  // closed. Nothing is written.
+  void SaveAll(int close);
+  // The operation on one open sheet (11: printed through its first view);
+  // nothing when its element list cannot be locked. Always 1.
+  int ProcessDocument(CSchDoc& document, int operation);
 
   // ---- Services.
 

@@ -39,6 +39,12 @@ using OldSheetImporter = bool (*)(CSchDoc& document, const std::string& path);
 void SetOldSheetLoader(OldSheetLoader loader);
 void SetOldSheetImporter(OldSheetImporter importer);
 
+// How a sheet prints through one of its views, installed by the layer that
+// knows the views; while none is installed a sheet prints nothing.
+using SheetViewPrinter = void (*)(DocumentView& view);
+void SetSheetViewPrinter(SheetViewPrinter printer);
+SheetViewPrinter CurrentSheetViewPrinter();
+
 inline constexpr const char* kSheetTitleFailure = "Kavo Plus Windows : Error DISP-SHTIT-001";
 inline constexpr const char* kUpdateViewsFailure = "Kavo Plus Windows : Error Updating Windows";
 inline constexpr const char* kZeroLengthQuestion = "Invalid pointer in display list - Correct?";
@@ -110,6 +116,9 @@ class CSchDoc : public Document {
   void UpdateOtherViews(DocumentView* sender, int32_t hint);
   // The framework's question whether to save; false for cancel.
   bool CallSaveModified() { return SaveModified(); }
+  // Prints the sheet through its first view (batch printing); nothing
+  // without a view.
+  void PrintFirstView();
 
   // What the text codes read of this sheet: its path, date and header.
   SheetCodeSource CodeSource() const { return {GetPathName(), m_strDate, &m_header}; }

@@ -8,6 +8,11 @@ namespace kv {
 // The batch operation that prints every sheet of the run.
 constexpr int kBatchOperationPrint = 11;
 
+// The ranges of a run (ProcessRange); any other value covers no entry.
+constexpr int kRangeChecked = 1;       // the checked entries of every group
+constexpr int kRangeCurrentGroup = 2;  // every entry of the current group
+constexpr int kRangeWholeProject = 3;  // every entry of the project
+
 // operation, an argument that the run ignores, and the range: 1 the checked
 // entries of every group, 2 every entry of the current group, 3 every entry
 // of the project.

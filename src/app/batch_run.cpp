@@ -1,0 +1,158 @@
+// Batch runs: every sheet of a range of the project opened, printed through
+// its first view and closed again, and the printable documents of the range
+// handed out for printing, with a progress dialog meanwhile.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "app/batch_run.h"
+#include "app/kavo_doc_template.h"
+#include "app/process_dialog.h"
+#include "app/project_view.h"
+#include "app/sch_app.h"
+#include "data/batch_state.h"
+#include "data/config_block.h"
+#include "data/element_list.h"
+#include "data/project.h"
+#include "data/sheet_document.h"
+#include "platform/core/full_path.h"
+#include "platform/core/resource_ids.h"
+#include "platform/core/trace.h"
+#include "platform/qt/main_frame_window.h"
+#include "view/batch_print_hook.h"
+#include "view/window/sch_view.h"
+
+namespace kv {
+
+namespace {
+
+bool ProjectOpen() { return !g_projectName.empty() && g_projectName != kNoProjectName; }
+
+size_t EntryCount(size_t group) { return std::min<size_t>(g_groupSizes[group], g_groupEntries[group].size()); }
+
+bool CurrentGroupHasEntries() { return HasCurrentGroup() && EntryCount(g_currentGroup) > 0; }
+
+std::string SheetPath(const std::string& fileName) {
+  const FolderRecord sheets = g_config.folder(kFolderSheets);
+  return MakeFullPath(sheets.driveText(), sheets.directoryText(), fileName);
+}
+
+// The walk over the entries of a range, with the progress dialog; false
+// from a step stops the run.
+class BatchRun {
+ public:
+  BatchRun(CSchApp& app, int operation, int range, uint16_t group, CProcessDlg* dialog)
+      : app_(app), operation_(operation), range_(range), rememberedGroup_(group), dialog_(dialog) {}
+
+  void Walk() {
+    if (range_ == kRangeCurrentGroup) {
+      WalkGroup(rememberedGroup_);
+      return;
+    }
+    if (range_ != kRangeChecked && range_ != kRangeWholeProject) return;
+    const size_t groups = std::min<size_t>(g_groupCount, kMaxProjectGroups);
+    for (size_t group = 0; group < groups; ++group) {
+      if (!WalkGroup(static_cast<uint16_t>(group))) return;
+    }
+  }
+
+ private:
+  bool WalkGroup(uint16_t group) {
+    if (group >= std::min<size_t>(g_groupCount, kMaxProjectGroups)) return true;
+    for (size_t index = 0; index < EntryCount(group); ++index) {
+      // A copy: opening and closing documents may run code that reads the project.
+      const CKavoDrw entry = g_groupEntries[group][index];
+      if (range_ == kRangeChecked && entry.checked == 0) continue;
+      if (entry.type == kEntrySheet) {
+        if (!ProcessSheet(group, static_cast<int32_t>(index), entry)) return false;
+      } else if (operation_ == kBatchOperationPrint && entry.type == kEntryPrintedDocument) {
+        app_.OpenProjectDocument(group, static_cast<int>(index), 1);
+      }
+    }
+    return true;
+  }
+
+  bool ProcessSheet(uint16_t group, int32_t index, const CKavoDrw& entry) {
+    g_currentGroup = group;
+    const std::string path = SheetPath(entry.name);
+    if (dialog_) dialog_->SetLine(1, path);
+    Document* document = app_.m_pSheetTemplate->OpenDocumentFile(&path, true);
+    if (!document) {
+      CSchApp::ErrorBox(IDS_ABORT_PROCESSING);
+      return false;
+    }
+    g_currentSheet = index;
+    g_currentGroup = group;
+    if (auto* sheet = dynamic_cast<CSchDoc*>(document)) app_.ProcessDocument(*sheet, operation_);
+    document->OnCloseDocument();
+    return true;
+  }
+
+  CSchApp& app_;
+  int operation_;
+  int range_;
+  uint16_t rememberedGroup_;
+  CProcessDlg* dialog_;
+};
+
+}  // namespace
+
+void PrintThroughSheetView(DocumentView& view) {
+  if (auto* sheetView = dynamic_cast<CSchView*>(&view)) sheetView->PrintCopies();
+}
+
+void CSchApp::SaveAll(int close) {
+  Trace("Save All");
+  for (Document* document : m_pSheetTemplate->Documents()) {
+    if (document->GetPathName().empty()) continue;
+    document->SetModifiedFlag(false);
+    if (close == 1) document->OnCloseDocument();
+  }
+}
+
+int CSchApp::ProcessDocument(CSchDoc& document, int operation) {
+  // The printout locks the list again while it draws.
+  LockedElements locked(document.Elements());
+  if (!locked) return 1;
+  if (operation == kBatchOperationPrint) document.PrintFirstView();
+  return 1;
+}
+
+void CSchApp::ProcessProject(int operation, int range) {
+  if (m_bProjectView && m_pProjectView) m_pProjectView->StoreCheckStates();
+  // Checked entries and the whole project do not depend on the current
+  // group: only a run over that group needs entries in it.
+  const bool overCurrentGroup = range != kRangeChecked && range != kRangeWholeProject;
+  if (!ProjectOpen() || (overCurrentGroup && !CurrentGroupHasEntries())) {
+    ErrorBox(IDS_PROJECT_NOT_SET);
+    return;
+  }
+
+  auto dialog = std::make_unique<CProcessDlg>(MainFrameWindow::Instance());
+  dialog->SetLineId(0, IDS_PROCESS_FIRST_LINE);
+  if (!dialog->Create()) {
+    Trace("Kavo Process->ProcDlg Failed");
+    dialog.reset();
+  }
+  const uint16_t rememberedGroup = g_currentGroup;
+  const int32_t rememberedSheet = g_currentSheet;
+  if (dialog) dialog->SetLineId(1, IDS_PROCESS_SECOND_LINE);
+  SaveAll(1);
+  g_batchMode = 1;
+
+  BatchRun(*this, operation, range, rememberedGroup, dialog.get()).Walk();
+
+  g_batchMode = 0;
+  dialog.reset();
+  g_currentGroup = rememberedGroup;
+  g_currentSheet = rememberedSheet;
+  // Only a sheet is opened again: another document is not the sheet template's.
+  const CKavoDrw* current = CurrentEntry();
+  if (g_currentSheet != -1 && current && (current->type & kEntryTypeMask) != kEntryDocument) {
+    const std::string path = SheetPath(current->name);
+    m_pSheetTemplate->OpenDocumentFile(&path, true);
+  }
+}
+
+}  // namespace kv

@@ -1,0 +1,13 @@
+#pragma once
+// The printing of one sheet in a batch run: its view prints the configured
+// number of copies, each a job of its own on the current printer.
+
+namespace kv {
+
+class DocumentView;
+
+// What CSchDoc::PrintFirstView calls on the first view; nothing for a view
+// that is not a sheet view.
+void PrintThroughSheetView(DocumentView& view);
+
+}  // namespace kv

@@ -1,0 +1,18 @@
+#include "data/sheet_document.h"
+
+namespace kv {
+
+namespace {
+SheetViewPrinter g_sheetViewPrinter = nullptr;
+}  // namespace
+
+void SetSheetViewPrinter(SheetViewPrinter printer) { g_sheetViewPrinter = printer; }
+
+SheetViewPrinter CurrentSheetViewPrinter() { return g_sheetViewPrinter; }
+
+void CSchDoc::PrintFirstView() {
+  if (Views().empty() || !g_sheetViewPrinter) return;
+  g_sheetViewPrinter(*Views().front());
+}
+
+}  // namespace kv

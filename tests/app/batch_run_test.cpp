@@ -1,0 +1,412 @@
+// Batch runs over a project: which entries of a range are printed or handed
+// out, in which order, what a run leaves open and current afterwards, and
+// what stops or refuses it. Sheets print through a recording printer hook;
+// the "/PRINT" run prints through the sheet views onto a PDF printer.
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QAbstractButton>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/batch_run.h"
+#include "app/document_launch.h"
+#include "app/kavo_doc_template.h"
+#include "app/process_dialog.h"
+#include "app/sch_app.h"
+#include "app_fixture.h"
+#include "data/batch_state.h"
+#include "data/project.h"
+#include "data/sheet_document.h"
+#include "platform/core/command_ids.h"
+#include "platform/core/resource_ids.h"
+#include "platform/qt/command_chain.h"
+#include "platform/qt/current_printer.h"
+#include "support/byte_writer.h"
+#include "support/element_fixture.h"
+#include "support/project_fixture.h"
+#include "support/recording_print_renderer.h"
+#include "support/sheet_fixture.h"
+#include "view/batch_print_hook.h"
+#include "view/window/sch_view.h"
+#include "viewwindow/modal_answer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kvtest::AppFixture;
+using kvtest::ProjectEntry;
+
+constexpr int kPrint = 11;
+
+// What each step of a run did, in order: "print G/E name" for a sheet
+// printed while entry E of group G is current, "hand out name" for a
+// document given to the desktop's print.
+std::vector<std::string> g_steps;
+// What a sheet saw while it printed.
+struct PrintMoment {
+  int batchMode;
+  int listLocks;  // the locks on the element list that the run holds
+  std::string dialogLine0;
+  std::string dialogLine1;
+};
+std::vector<PrintMoment> g_moments;
+
+std::string FileName(const std::string& path) { return fs::path(path).filename().string(); }
+
+kv::CProcessDlg* ProgressDialog() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* dialog = dynamic_cast<kv::CProcessDlg*>(widget); dialog && dialog->isVisible()) return dialog;
+  }
+  return nullptr;
+}
+
+void RecordPrint(kv::DocumentView& view) {
+  const kv::Document* document = view.GetDocument();
+  g_steps.push_back("print " + std::to_string(kv::g_currentGroup) + "/" + std::to_string(kv::g_currentSheet) + " " +
+                    FileName(document ? document->GetPathName() : ""));
+  int locks = -1;
+  if (auto* sheet = dynamic_cast<kv::CSchDoc*>(view.GetDocument()); sheet && sheet->Elements().Lock()) {
+    locks = sheet->Elements().Unlock();
+  }
+  kv::CProcessDlg* dialog = ProgressDialog();
+  g_moments.push_back({kv::g_batchMode, locks, dialog ? dialog->m_strLines[0] : "(no dialog)",
+                       dialog ? dialog->m_strLines[1] : "(no dialog)"});
+}
+
+void Click(QWidget& dialog, int32_t id) { kvtest::Control<QAbstractButton>(dialog, id).click(); }
+
+size_t PagesPrinted(const kvtest::RecordingPrintRenderer& renderer) {
+  size_t pages = 0;
+  for (const std::string& call : renderer.calls) pages += call.rfind("Elements(", 0) == 0;
+  return pages;
+}
+
+std::vector<uint8_t> LoadableSheet() {
+  kvtest::SheetImage sheet;
+  sheet.olePart = false;
+  sheet.elements = {kvtest::LineRecord({})};
+  return sheet.build().take();
+}
+
+class BatchRun : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    g_steps.clear();
+    g_moments.clear();
+    kv::SetDocumentStarter([](const kv::DocumentLaunch& launch) {
+      g_steps.push_back((launch.kind == kv::DocumentLaunch::Kind::DefaultPrint ? "hand out " : "open ") +
+                        FileName(launch.file));
+    });
+    projectFolder = dir.makeDir("plant") + "/";
+  }
+  void TearDown() override {
+    kv::SetDocumentStarter({});
+    kv::SetSheetViewPrinter(nullptr);
+    kv::SetCurrentPrinterForTesting(nullptr);
+    AppFixture::TearDown();
+  }
+
+  void WriteSheets(const std::vector<std::string>& names) {
+    for (const std::string& name : names) kvtest::ByteWriter().bytes(LoadableSheet()).writeTo(projectFolder + name);
+  }
+  // The project opened as the command line does, with the recording printer
+  // in place afterwards.
+  bool StartOnProject(const std::vector<kvtest::ProjectGroupRecord>& groups, uint16_t currentGroup,
+                      std::vector<std::string> extra = {}) {
+    kvtest::ProjectImage project;
+    project.groups = groups;
+    project.currentGroup = currentGroup;
+    project.build().writeTo(projectFolder + "Plant.prg");
+    extra.push_back("/PROJECT:" + projectFolder + "Plant.prg");
+    const bool run = Start(extra);
+    kv::SetSheetViewPrinter(&RecordPrint);
+    g_steps.clear();
+    return run;
+  }
+  void Flush() {
+    for (int i = 0; i < 3; ++i) {
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+  std::vector<std::string> SheetNames() {
+    std::vector<std::string> names;
+    for (kv::Document* document : app->m_pSheetTemplate->Documents()) {
+      names.push_back(document->GetPathName().empty() ? "(untitled)" : FileName(document->GetPathName()));
+    }
+    return names;
+  }
+  void MakeCurrent(uint16_t group, int32_t entry) {
+    kv::g_currentGroup = group;
+    kv::g_currentSheet = entry;
+  }
+
+  std::string projectFolder;
+};
+
+using Steps = std::vector<std::string>;
+
+// Two groups with checked and unchecked sheets and documents of every type.
+const std::vector<kvtest::ProjectGroupRecord> kMixedProject = {
+    {"Main",
+     {ProjectEntry("a.sch", "", "001"), ProjectEntry("b.sch", "", "002", kv::kEntrySheet, "", {0}),
+      ProjectEntry("list.pdf", "", "003", kv::kEntryPrintedDocument),
+      ProjectEntry("notes.txt", "", "004", kv::kEntryDocument)}},
+    {"Controls",
+     {ProjectEntry("c.sch", "", "005", kv::kEntrySheet, "", {0}), ProjectEntry("d.sch", "", "006"),
+      ProjectEntry("wiring.pdf", "", "007", kv::kEntryPrintedDocument, "", {0}),
+      ProjectEntry("odd.sch", "", "008", 0x11)}},
+};
+
+TEST_F(BatchRun, EachRangeWalksItsEntriesInProjectOrderAndRestoresTheCurrentSheet) {
+  WriteSheets({"a.sch", "b.sch", "c.sch", "d.sch", "odd.sch"});
+  ASSERT_TRUE(StartOnProject(kMixedProject, 1));
+  Flush();
+  ASSERT_EQ(SheetNames(), Steps{"c.sch"});
+
+  struct Case {
+    int range;
+    Steps steps;
+  };
+  const Case cases[] = {
+      {1, {"print 0/0 a.sch", "hand out list.pdf", "print 1/1 d.sch"}},
+      // The current group, although every printed sheet becomes current.
+      {2, {"print 1/0 c.sch", "print 1/1 d.sch", "hand out wiring.pdf"}},
+      {3,
+       {"print 0/0 a.sch", "print 0/1 b.sch", "hand out list.pdf", "print 1/0 c.sch", "print 1/1 d.sch",
+        "hand out wiring.pdf"}},
+      {0, {}},
+      {4, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("range " + std::to_string(c.range));
+    g_steps.clear();
+    g_moments.clear();
+    MakeCurrent(1, 1);
+    app->ProcessProject(kPrint, c.range);
+    Flush();
+    EXPECT_EQ(g_steps, c.steps);
+    for (const PrintMoment& moment : g_moments) EXPECT_EQ(moment.batchMode, 1);
+    EXPECT_EQ(kv::g_batchMode, 0);
+    EXPECT_EQ(kv::g_currentGroup, 1);
+    EXPECT_EQ(kv::g_currentSheet, 1);
+    EXPECT_EQ(SheetNames(), Steps{"d.sch"}) << "the current sheet is opened again";
+    EXPECT_EQ(ProgressDialog(), nullptr);
+  }
+  EXPECT_TRUE(prompter.texts.empty());
+
+  // Another operation opens and closes the four sheets (and the current
+  // one again) and hands nothing out.
+  g_steps.clear();
+  const size_t loadsBefore = EventsNamed("Load Sheet").size();
+  app->ProcessProject(1, 3);
+  EXPECT_EQ(g_steps, Steps{});
+  EXPECT_EQ(EventsNamed("Load Sheet").size(), loadsBefore + 5);
+}
+
+TEST_F(BatchRun, TheTreesCheckMarksDecideAndNothingCheckedPrintsNothing) {
+  WriteSheets({"a.sch", "b.sch"});
+  ASSERT_TRUE(StartOnProject({{"Main",
+                               {ProjectEntry("a.sch", "", "001", kv::kEntrySheet, "", {0}),
+                                ProjectEntry("b.sch", "", "002", kv::kEntrySheet, "", {0})}}},
+                             0));
+  // An untitled sheet stays open through the run; the sheet of the first
+  // entry is closed and opened again from its file.
+  app->OnFileNew();
+  Flush();
+  ASSERT_EQ(SheetNames(), (Steps{"a.sch", "(untitled)"}));
+  kv::Document* before = app->m_pSheetTemplate->Documents().front();
+  const size_t loadsBefore = EventsNamed("Load Sheet").size();
+  MakeCurrent(0, 0);  // the new sheet made no entry current
+
+  app->ProcessProject(kPrint, 1);
+  Flush();
+  EXPECT_TRUE(g_steps.empty());
+  EXPECT_EQ(SheetNames(), (Steps{"(untitled)", "a.sch"}));
+  EXPECT_NE(app->m_pSheetTemplate->Documents().back(), before);
+  EXPECT_EQ(EventsNamed("Load Sheet").size(), loadsBefore + 1);
+  EXPECT_EQ(EventsNamed("Save All").size(), 1u);
+  EXPECT_TRUE(prompter.texts.empty());
+}
+
+TEST_F(BatchRun, AnEmptyCurrentGroupRefusesOnlyTheRunOverThatGroup) {
+  WriteSheets({"a.sch", "b.sch"});
+  ASSERT_TRUE(StartOnProject({{"Empty", {}}, {"Full", {ProjectEntry("a.sch", "", "001"), ProjectEntry("b.sch", "", "002")}}},
+                             0));
+  app->OnFileNew();
+  Flush();
+  MakeCurrent(1, 0);
+  app->GetSheet(0, 0);
+  Flush();
+  MakeCurrent(0, -1);
+  ASSERT_EQ(SheetNames(), (Steps{"(untitled)", "a.sch"}));
+
+  app->ProcessProject(kPrint, 2);
+  EXPECT_EQ(prompter.texts, Steps{"Project Not Set or Invalid"});
+  EXPECT_EQ(SheetNames(), (Steps{"(untitled)", "a.sch"})) << "nothing is closed";
+  EXPECT_TRUE(EventsNamed("Save All").empty());
+
+  for (int range : {1, 3}) {
+    g_steps.clear();
+    app->ProcessProject(kPrint, range);
+    Flush();
+    EXPECT_EQ(g_steps, (Steps{"print 1/0 a.sch", "print 1/1 b.sch"})) << "range " << range;
+    EXPECT_EQ(kv::g_currentGroup, 0);
+    EXPECT_EQ(kv::g_currentSheet, -1);
+    EXPECT_EQ(SheetNames(), Steps{"(untitled)"}) << "no current entry: nothing opened again";
+  }
+  EXPECT_EQ(prompter.texts.size(), 1u);
+}
+
+TEST_F(BatchRun, WithoutAProjectNothingRuns) {
+  ASSERT_TRUE(Start());
+  app->ProcessProject(kPrint, 3);
+  EXPECT_EQ(prompter.texts, Steps{"Project Not Set or Invalid"});
+  EXPECT_TRUE(EventsNamed("Save All").empty());
+}
+
+TEST_F(BatchRun, ASheetThatDoesNotLoadStopsTheRunAndTheStateIsRestored) {
+  WriteSheets({"a.sch", "c.sch"});
+  kvtest::ByteWriter().fill('x', 50).u32(3).writeTo(projectFolder + "broken.sch");
+  ASSERT_TRUE(StartOnProject({{"Main",
+                               {ProjectEntry("a.sch", "", "001"), ProjectEntry("broken.sch", "", "002"),
+                                ProjectEntry("c.sch", "", "003")}},
+                              {"More", {ProjectEntry("list.pdf", "", "004", kv::kEntryPrintedDocument)}}},
+                             0));
+  prompter.texts.clear();
+  app->ProcessProject(kPrint, 3);
+  Flush();
+  EXPECT_EQ(g_steps, Steps{"print 0/0 a.sch"});
+  EXPECT_EQ(prompter.texts, (Steps{kv::kDocumentOpenFailed, "Abort Processing"}));
+  EXPECT_EQ(kv::g_batchMode, 0);
+  EXPECT_EQ(kv::g_currentGroup, 0);
+  EXPECT_EQ(kv::g_currentSheet, 0);
+  EXPECT_EQ(SheetNames(), Steps{"a.sch"});
+  EXPECT_EQ(ProgressDialog(), nullptr);
+}
+
+TEST_F(BatchRun, DocumentsArePrintedByTheDesktopNeverByTheirProgramAndAreNotOpenedAgain) {
+  WriteSheets({"a.sch"});
+  ASSERT_TRUE(StartOnProject({{"Docs",
+                               {ProjectEntry("list.pdf", "", "001", kv::kEntryPrintedDocument),
+                                ProjectEntry("plan.pdf", "", "002", kv::kEntryPrintedDocument, "viewer"),
+                                ProjectEntry("notes.txt", "", "003", kv::kEntryDocument), ProjectEntry("a.sch", "", "004")}}},
+                             0));
+  ASSERT_EQ(g_steps, Steps{});
+  MakeCurrent(0, 0);
+  app->ProcessProject(kPrint, 3);
+  Flush();
+  EXPECT_EQ(g_steps, (Steps{"hand out list.pdf", "print 0/3 a.sch"}));
+  EXPECT_EQ(EventsNamed("Document Program Not Started:"), Steps{"Document Program Not Started:|viewer"});
+  EXPECT_EQ(kv::g_currentSheet, 0);
+  EXPECT_TRUE(SheetNames().empty()) << "a document entry is not opened as a sheet";
+  EXPECT_TRUE(prompter.texts.empty());
+}
+
+TEST_F(BatchRun, TheProgressDialogShowsThePathOfEachSheetAndCannotBeClosed) {
+  WriteSheets({"a.sch"});
+  ASSERT_TRUE(StartOnProject({{"Main", {ProjectEntry("a.sch", "", "001")}}}, 0));
+  // As the sheet view's print request starts it.
+  kv::BatchRunner run = kv::CurrentBatchRunner();
+  ASSERT_NE(run, nullptr);
+  run(kPrint, 1, kv::kRangeCurrentGroup);
+  ASSERT_EQ(g_moments.size(), 1u);
+  EXPECT_EQ(g_moments[0].dialogLine0, "Printing the project");
+  EXPECT_EQ(g_moments[0].dialogLine1, projectFolder + "a.sch");
+  EXPECT_EQ(g_moments[0].listLocks, 1) << "the printout locks the list inside the run's own lock";
+
+  kv::CProcessDlg dialog;
+  ASSERT_TRUE(dialog.Create());
+  dialog.SetLineId(0, kv::IDS_PROCESS_FIRST_LINE);
+  dialog.SetLine(2, "third");
+  dialog.SetLine(3, "beyond");
+  dialog.SetLine(-1, "before");
+  EXPECT_EQ(dialog.m_strLines[0], "Printing the project");
+  EXPECT_EQ(dialog.m_strLines[2], "third");
+  EXPECT_EQ(dialog.GetItemText(kv::IDC_PROCESS_LINE_2), "third");
+  dialog.reject();
+  EXPECT_FALSE(dialog.close());
+  EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(BatchRun, WithoutTheLanguageModuleTheDialogsFirstLineIsEmpty) {
+  Prepare(kvtest::ProgramFolder{.languageModule = false});
+  WriteSheets({"a.sch"});
+  ASSERT_TRUE(StartOnProject({{"Main", {ProjectEntry("a.sch", "", "001")}}}, 0));
+  app->ProcessProject(kPrint, 3);
+  ASSERT_EQ(g_moments.size(), 1u);
+  EXPECT_EQ(g_moments[0].dialogLine0, "");
+  EXPECT_EQ(g_moments[0].dialogLine1, projectFolder + "a.sch");
+}
+
+TEST_F(BatchRun, APrintRequestForTheCurrentGroupPrintsEachSheetInTheCopiesAsked) {
+  WriteSheets({"a.sch", "b.sch", "c.sch"});
+  ASSERT_TRUE(StartOnProject({{"Main", {ProjectEntry("a.sch", "", "001"), ProjectEntry("b.sch", "", "002")}},
+                              {"More", {ProjectEntry("c.sch", "", "003")}}},
+                             0));
+  Flush();
+  kv::SetSheetViewPrinter(&kv::PrintThroughSheetView);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(dir.file("out.pdf")));
+  kv::SetCurrentPrinterForTesting(&printer);
+  kvtest::RecordingPrintRenderer renderer;
+  ASSERT_EQ(app->m_pSheetTemplate->Documents().size(), 1u);
+  auto* view = dynamic_cast<kv::CSchView*>(app->m_pSheetTemplate->Documents().front()->Views().front());
+  ASSERT_NE(view, nullptr);
+
+  kvtest::ModalAnswers answers({[](QWidget& d) {
+                                  kvtest::Control<QLineEdit>(d, kv::IDC_PRINT_COPIES).setText("2");
+                                  Click(d, kv::IDC_PRINT_CURRENT_ONLY);
+                                  Click(d, kv::IDC_OK);
+                                },
+                                [](QWidget& d) {
+                                  Click(d, kv::IDC_SELECT_CURRENT_GROUP);
+                                  Click(d, kv::IDC_OK);
+                                }});
+  const QPointer<kv::CSchView> asked(view);
+  kv::RouteCommandFrom(view, kv::ID_FILE_PRINT);
+  Flush();
+  EXPECT_EQ(answers.Unanswered(), 0u);
+  EXPECT_TRUE(asked.isNull()) << "the run closed the sheet that asked for it";
+  EXPECT_EQ(PagesPrinted(renderer), 4u) << "two sheets, two copies each";
+  EXPECT_EQ(kv::g_printDirect, 0);
+  EXPECT_EQ(kv::g_printCopies, 1);
+  EXPECT_EQ(kv::g_batchMode, 0);
+  EXPECT_EQ(SheetNames(), Steps{"a.sch"});
+  EXPECT_TRUE(prompter.texts.empty());
+}
+
+TEST_F(BatchRun, APrintStartPrintsTheWholeProjectThroughTheSheetViewsAndEnds) {
+  WriteSheets({"a.sch", "b.sch"});
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  const std::string pdf = dir.file("out.pdf");
+  printer.setOutputFileName(QString::fromStdString(pdf));
+  kv::SetCurrentPrinterForTesting(&printer);
+  kvtest::RecordingPrintRenderer renderer;
+  kvtest::ProjectImage project;
+  project.groups = {{"Main", {ProjectEntry("a.sch", "", "001")}},
+                    {"More", {ProjectEntry("b.sch", "", "002", kv::kEntrySheet, "", {0})}}};
+  project.build().writeTo(projectFolder + "Plant.prg");
+
+  EXPECT_FALSE(Start({"/PRINT", "/PROJECT:" + projectFolder + "Plant.prg"}));
+  EXPECT_EQ(kv::g_batchMode, 1);
+  EXPECT_EQ(kv::g_printDirect, 1);
+  EXPECT_TRUE(kvtest::InOrder(Events(), {"Get Sheet:", "Save All", "Load Sheet", "Load Sheet", "Load Sheet"}));
+  EXPECT_TRUE(fs::exists(pdf)) << "the sheets went to the printer";
+  EXPECT_EQ(PagesPrinted(renderer), 2u) << "unchecked sheets too";
+  EXPECT_EQ(SheetNames(), Steps{"a.sch"});
+  EXPECT_TRUE(prompter.texts.empty());
+}
+
+}  // namespace
