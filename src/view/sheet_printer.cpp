@@ -11,7 +11,7 @@
 #include "data/reference_frame.h"
 #include "platform/gdi/gdi_constants.h"
 #include "view/frame_layout.h"
-#include "view/print_renderer.h"
+#include "view/print_hook.h"
 #include "view/sch_view_core.h"
 #include "view/screen_canvas.h"
 

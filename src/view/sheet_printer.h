@@ -2,7 +2,7 @@
 // One printed page of a sheet: the page mapping (fitted or at the given
 // scale and offset of g_printSettings), the sheet border and the reference
 // frame, and the elements through the installed print renderer
-// (print_renderer.h). The sheet view owns one; the renderer reaches the
+// (print_hook.h). The sheet view owns one; the renderer reaches the
 // mapping, the colours, the document and the view's placed symbol through
 // it while a page is printed.
 

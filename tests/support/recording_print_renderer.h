@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "view/print_renderer.h"
+#include "view/print_hook.h"
 #include "view/sheet_printer.h"
 
 namespace kvtest {
