@@ -149,12 +149,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   kv::PrintState print;
   print.colorMode = data[13] & 3;
-  print.page = {.scale = view.transform.zoom / 7.0,
-                .offsetX = static_cast<double>(view.transform.originX),
-                .offsetY = static_cast<double>(view.transform.originY),
-                .leftMargin = header.leftMargin(),
-                .topMargin = header.topMargin(),
-                .flipY = 1};
+  print.mapping = {.scale = view.transform.zoom / 7.0,
+                   .offsetX = static_cast<double>(view.transform.originX),
+                   .offsetY = static_cast<double>(view.transform.originY),
+                   .flipY = 1};
+  print.leftMargin = header.leftMargin();
+  print.topMargin = header.topMargin();
   kv::PrintElements(dc, print, symbol, sheet);
   kv::ReleaseLibraries();
   return 0;

@@ -21,7 +21,7 @@ void PrintCanvas::SetColors(ColorRef pen, ColorRef fill) {
 }
 
 GdiObject PrintCanvas::LinePen(uint8_t lineType, ColorRef color) {
-  return CreatePrintLineTypePen(dc_, lineType, state_.page.scale, color);
+  return CreatePrintLineTypePen(dc_, lineType, state_.mapping.scale, color);
 }
 
 void PrintCanvas::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t lineType) {
@@ -176,14 +176,14 @@ void PrintCanvas::DrawOleObject(const OleObjectElement& object) {
   const GdiObject made = dc_.CreatePen(kPenSolid, 1, object.Header().PenColor());
   if (!made) return;
   ScopedSelection pen(dc_, made);
-  const Rect rect = state_.page.RectToDevice(object.Left(), object.Top(), object.Right(), object.Bottom());
+  const Rect rect = state_.RectToDevice(object.Left(), object.Top(), object.Right(), object.Bottom());
   oleItems_->DrawItem(*item, dc_, rect, kOleItemOwnAspect);
 }
 
 void PrintCanvas::DrawMetafile(const MetafileElement& picture) {
   const MetafilePlayer player = CurrentMetafilePlayer();
   if (!player) return;
-  const Rect rect = state_.page.RectToDevice(picture.Left(), picture.Top(), picture.Right(), picture.Bottom());
+  const Rect rect = state_.RectToDevice(picture.Left(), picture.Top(), picture.Right(), picture.Bottom());
   const int32_t previous = dc_.SetGraphicsMode(kGmAdvanced);
   player(dc_, picture.Picture(), rect);
   dc_.SetGraphicsMode(previous);

@@ -16,7 +16,7 @@
 #include "data/limits.h"
 #include "data/text_codes.h"
 #include "view/element_canvas.h"
-#include "view/print_page.h"
+#include "view/print_state.h"
 #include "view/shape_rules.h"
 
 namespace kv {
@@ -74,7 +74,7 @@ class PrintCanvas final : public ElementCanvas {
   }
 
  private:
-  Point Device(int64_t x, int64_t y) const { return state_.page.ToDevice(x, y); }
+  Point Device(int64_t x, int64_t y) const { return state_.ToDevice(x, y); }
   Point Device(ElementPoint p) const { return Device(p.x, p.y); }
   GdiObject LinePen(uint8_t lineType, ColorRef color);
 

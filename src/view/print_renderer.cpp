@@ -6,8 +6,8 @@ namespace kv {
 
 PaintResult PrintElements(Dc& dc, PrintState& state, CSymbol& symbol, const SheetSource& sheet, size_t first,
                           size_t end) {
-  symbol.SetPrintTransform(state.page.SymbolOriginX(), state.page.SymbolOriginY(), state.page.scale);
-  symbol.SetPrintFlipY(state.page.flipY);
+  symbol.SetPrintTransform(state.SymbolOriginX(), state.SymbolOriginY(), state.mapping.scale);
+  symbol.SetPrintFlipY(state.mapping.flipY);
   if (sheet.list.empty()) return {};
   const SheetCodeSource codes = sheet.Codes();
   PrintCanvas canvas(dc, state, symbol, codes, sheet.oleItems);

@@ -11,16 +11,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstddef>
 
 #include "platform/gdi/dc.h"
 #include "view/element_painter.h"
-#include "view/print_page.h"
+#include "view/print_state.h"
 #include "view/symbol.h"
 
 namespace kv {
 
-// Hands `symbol` the print transform of `state.page` (origin offset minus
+// Hands `symbol` the print transform of `state` (origin offset minus
 // margin, scale, y flip), then walks the records from `first` while the
 // offset is below `end` with the printer's policy. `state.colorMode` is the
 // print colour mode (g_printColorMode); crPen and crFill are left with the

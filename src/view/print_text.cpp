@@ -56,7 +56,7 @@ void PrintTextLines(Dc& dc, const PrintState& state, int32_t x, int32_t y, std::
   const int32_t stepY = box ? box->y[4] : 0;
   for (;;) {
     const size_t end = rest.find('\n');
-    const Point p = state.page.ToDevice(x, y);
+    const Point p = state.ToDevice(x, y);
     dc.TextOut(p.x, p.y, rest.substr(0, end));
     if (end == std::string_view::npos) return;
     rest.remove_prefix(end + 1);
@@ -73,8 +73,8 @@ void PrintText(Dc& dc, const PrintState& state, int32_t x, int32_t y, std::strin
   const int32_t o0 = font.lfOrientation;
   const int32_t e0 = font.lfEscapement;
   font.lfHeight = SaturateInt32(-std::abs(static_cast<int64_t>(
-      state.page.ToDeviceLength(static_cast<int64_t>(h0) * kPrintTextHeightUnits))));
-  font.lfWidth = AbsInt32(PrintCharWidth(h0, state.page.scale));
+      state.ToDeviceLength(static_cast<int64_t>(h0) * kPrintTextHeightUnits))));
+  font.lfWidth = AbsInt32(PrintCharWidth(h0, state.mapping.scale));
   PreparePrintFont(font);
   font.lfOutPrecision = kOutTrueTypeOnly;
   dc.SetMapperFlags(kMapperRatioFilter);
@@ -92,7 +92,7 @@ void PrintText(Dc& dc, const PrintState& state, int32_t x, int32_t y, std::strin
     if (text.find('\n') != std::string_view::npos) {
       PrintTextLines(dc, state, x, y, text, box);
     } else {
-      const Point p = state.page.ToDevice(x, y);
+      const Point p = state.ToDevice(x, y);
       dc.TextOut(p.x, p.y, text);
     }
     dc.SelectObject(previous);

@@ -11,7 +11,7 @@
 #include "data/text_box.h"
 #include "platform/core/log_font.h"
 #include "platform/gdi/dc.h"
-#include "view/print_page.h"
+#include "view/print_state.h"
 
 namespace kv {
 

@@ -21,7 +21,7 @@ class PrintRendererTest : public kvtest::PainterTest {
  protected:
   void SetUp() override {
     PainterTest::SetUp();
-    state.page = {.scale = 10, .offsetX = 0, .offsetY = 0, .flipY = 1};
+    state.mapping = {.scale = 10, .offsetX = 0, .offsetY = 0, .flipY = 1};
   }
   kv::PaintResult Print(std::vector<Record> records) {
     sheet.list = kvtest::ElementList(records);
@@ -78,7 +78,9 @@ TEST_F(PrintRendererTest, HighlightPlaysNoPartButHiddenLayersStayHidden) {
 }
 
 TEST_F(PrintRendererTest, PointsGoThroughThePageMappingWithMarginsAndFlip) {
-  state.page = {.scale = 2.5, .offsetX = 100, .offsetY = 40, .leftMargin = 50, .topMargin = 10, .flipY = 1};
+  state.mapping = {.scale = 2.5, .offsetX = 100, .offsetY = 40, .flipY = 1};
+  state.leftMargin = 50;
+  state.topMargin = 10;
   Print({kvtest::LineRecord({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 2001, .lineType = 0})});
   EXPECT_EQ(dc.CallsOf(DcOp::kMoveTo)[0].args, (std::vector<int32_t>{-20, 12}));
   EXPECT_EQ(dc.CallsOf(DcOp::kLineTo)[0].args, (std::vector<int32_t>{380, -788}));

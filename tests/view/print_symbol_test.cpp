@@ -25,7 +25,7 @@ class PrintSymbolTest : public kvtest::PainterTest {
     PainterTest::SetUp();
     for (size_t s = 0; s < kv::kColorSlotCount; ++s) kv::g_colorSlots[s] = 0x00010000 * static_cast<uint32_t>(s + 1);
     kv::g_colorSlots[kv::kColorPinName] = kPinName;
-    state.page = {.scale = 10, .offsetX = 0, .offsetY = 0, .flipY = 1};
+    state.mapping = {.scale = 10, .offsetX = 0, .offsetY = 0, .flipY = 1};
   }
   void Library(std::vector<Record> graphics, std::vector<kvtest::LibraryPinFields> pins = {}) {
     kvtest::LibraryImage image;
@@ -70,10 +70,12 @@ TEST_F(PrintSymbolTest, GraphicsFollowThePrintTransformWithItsFlip) {
     EXPECT_EQ(Drawing(), c.drawn) << c.angle << " " << c.scale << " " << int(c.mirrors);
   }
   // The symbol's origin lands where the sheet point (5000, 3000) does, margins included.
-  state.page = {.scale = 4, .offsetX = 120, .offsetY = 80, .leftMargin = 30, .topMargin = 20, .flipY = 1};
+  state.mapping = {.scale = 4, .offsetX = 120, .offsetY = 80, .flipY = 1};
+  state.leftMargin = 30;
+  state.topMargin = 20;
   dc.Clear();
   PrintSymbol({});
-  const kv::Point sheetPoint = state.page.ToDevice(5000, 3000);
+  const kv::Point sheetPoint = state.ToDevice(5000, 3000);
   EXPECT_EQ(dc.CallsOf(DcOp::kMoveTo)[0].args, (std::vector<int32_t>{sheetPoint.x, sheetPoint.y}));
 }
 
@@ -90,7 +92,7 @@ TEST_F(PrintSymbolTest, TextHeightsAnglesAndFaces) {
   for (const Case& c : cases) {
     kv::ResetLibrariesForTesting();
     Library({kvtest::TextRecord({.x = 0, .y = 0, .font = empty, .text = "G"})});
-    state.page.scale = c.pageScale;
+    state.mapping.scale = c.pageScale;
     dc.Clear();
     PrintSymbol({.angle = c.angle, .scale = c.scale});
     const std::vector<kv::DcCall> texts = dc.CallsOf(DcOp::kTextOut);

@@ -1,4 +1,4 @@
-#include "view/print_page.h"
+#include "view/print_state.h"
 
 #include "data/config_tables.h"
 
