@@ -1,6 +1,8 @@
-// The screen painter on any bytes: an element list (and a symbol library and
-// a sheet header) painted onto a recording Dc, first with the screen's
-// policy, then with the colour rule and text choices of the other renderers.
+// The screen painter and the print renderer on any bytes: an element list
+// (and a symbol library and a sheet header) painted onto a recording Dc,
+// first with the screen's policy, then with the colour rule and text choices
+// of the embedded picture, then printed at a page scale of zoom / 7 with the
+// origin as page offsets and margins.
 //
 // Input:
 //    0  int32   zoom
@@ -8,7 +10,8 @@
 //    8  int32   origin y
 //   12  uint8   options: bit 0 raw Sheet ID texts, bit 1 OLE objects hidden,
 //               bit 2 upright pin names, bits 3-4 the character-width mode
-//   13  3 bytes not read
+//   13  uint8   the print colour mode (0 to 3)
+//   14  2 bytes not read
 //   16  uint32  bytes of the element list that follow
 //   20  uint32  bytes of the library file that follow the list (loaded into slot 0)
 //   24  ...     the list, the library file, then the sheet header (zero-filled;
@@ -33,6 +36,7 @@
 #include "platform/gdi/recording_dc.h"
 #include "view/metafile_hook.h"
 #include "view/ole_items.h"
+#include "view/print_renderer.h"
 #include "view/screen_canvas.h"
 #include "view/screen_painter.h"
 
@@ -142,6 +146,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                .textPairFallback = false,
                                .wireNumberRows = false};
   kv::WalkElements(sheet, 0, list.size(), canvas, picture);
+
+  kv::PrintState print;
+  print.colorMode = data[13] & 3;
+  print.mapping = {.scale = view.transform.zoom / 7.0,
+                   .offsetX = static_cast<double>(view.transform.originX),
+                   .offsetY = static_cast<double>(view.transform.originY),
+                   .flipY = 1};
+  print.leftMargin = header.leftMargin();
+  print.topMargin = header.topMargin();
+  kv::PrintElements(dc, print, symbol, sheet);
   kv::ReleaseLibraries();
   return 0;
 }

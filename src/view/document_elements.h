@@ -12,7 +12,11 @@ namespace kv {
 
 class OleItemHost;
 
+// The sheet as the element walks read it: the used part of `list` (the
+// document's locked element list), its header, frame, path and date.
 // oleItems: none draws no OLE object.
+SheetSource DocumentSheet(CSchDoc& document, std::span<uint8_t> list, OleItemHost* oleItems);
+
 PaintResult DrawDocumentElements(CSchDoc& document, Dc& dc, ScreenState& screen, CSymbol& symbol,
                                  OleItemHost* oleItems);
 

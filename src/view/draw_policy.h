@@ -28,6 +28,7 @@ enum class ColorRule : uint8_t {
 enum class TextMeasure : uint8_t {
   kWhenStale,          // a box marked stale is measured and kept
   kAlwaysThenStale,    // measured before each drawing and marked stale after it
+  kLineCountOnly,      // a stale box is measured for its line count and stays stale
 };
 
 // Bit k set: records of kind k are drawn. Kinds above 21 (deleted records
@@ -49,9 +50,24 @@ struct DrawPolicy {
   bool textPairFallback = true;
   // The twelve rows of a wire number are drawn after its main text.
   bool wireNumberRows = true;
+  // How the boxes of those rows are measured.
+  TextMeasure wireNumberRowMeasure = TextMeasure::kWhenStale;
 };
 
 // The screen painter's policy.
 constexpr DrawPolicy ScreenPolicy() { return DrawPolicy{}; }
+
+// The printer's: the screen's kinds and the layer rule without the
+// highlight; Sheet ID texts always expanded, kind 20 always its first text,
+// the rows of wire numbers measured only for their line counts.
+constexpr DrawPolicy PrintPolicy() {
+  return DrawPolicy{.colors = ColorRule::kLayers,
+                    .kinds = kAllDrawnKinds,
+                    .measure = TextMeasure::kWhenStale,
+                    .sheetIdRawOption = false,
+                    .textPairFallback = false,
+                    .wireNumberRows = true,
+                    .wireNumberRowMeasure = TextMeasure::kLineCountOnly};
+}
 
 }  // namespace kv

@@ -56,10 +56,10 @@ std::string CableLabelText(const CableElement& cable, bool& shown) {
 
 int32_t MeasureRecordText(Dc& dc, const DrawPolicy& policy, std::string_view text, const LogFont& font,
                           TextBoxField box, int32_t code) {
-  if (policy.measure == TextMeasure::kWhenStale && !box.IsStale()) return -1;
+  if (policy.measure != TextMeasure::kAlwaysThenStale && !box.IsStale()) return -1;
   TextBox measured = box.Get();
   const int32_t lines = GetTextBox(&dc, text, font, measured, code);
-  box.Set(measured);
+  if (policy.measure != TextMeasure::kLineCountOnly) box.Set(measured);
   return lines;
 }
 
@@ -161,11 +161,13 @@ void DrawWireNumberElement(ElementCanvas& canvas, WireNumberElement number, cons
       number.Box(), [&](const LogFont& f) { number.SetFont(f); },
       [&](uint8_t lines) { number.SetLineCount(lines); });
   if (!policy.wireNumberRows) return;
+  DrawPolicy rows = policy;
+  rows.measure = policy.wireNumberRowMeasure;
   for (size_t k = 0; k < kWireNumberRows; ++k) {
     const std::string_view row = number.RowText(k);
     if (!number.RowShown(k) || row.empty()) continue;
     DrawRecordText(
-        canvas, policy, number.RowX(k), number.RowY(k), row, number.RowFont(k),
+        canvas, rows, number.RowX(k), number.RowY(k), row, number.RowFont(k),
         AlignmentCode(number.RowAlignment(k)), number.RowBox(k), [&](const LogFont& f) { number.SetRowFont(k, f); },
         [&](uint8_t lines) { number.SetRowLineCount(k, lines); });
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The pen of an element's line-type byte on the screen: style and width of
 // the line type, a dashed style one pixel wide, a solid one width / zoom
-// pixels and at least 1.
+// pixels and at least 1. On paper a solid one is width / scale printer units,
+// at least 1.
 
 #include <cstdint>
 
@@ -20,5 +21,12 @@ int32_t ScreenPenWidth(const LineType& type, int32_t zoom);
 // A new pen of the line type in `color`, for the zoom; no object when the
 // Dc refuses the stored style.
 GdiObject CreateLineTypePen(Dc& dc, uint8_t lineType, int32_t zoom, ColorRef color);
+
+// The pen width in printer units of a line type printed at `scale` sheet
+// units per printer unit (truncated); 0 for every style but solid.
+int32_t PrintPenWidth(const LineType& type, double scale);
+
+// A new pen of the line type in `color` for the printer.
+GdiObject CreatePrintLineTypePen(Dc& dc, uint8_t lineType, double scale, ColorRef color);
 
 }  // namespace kv

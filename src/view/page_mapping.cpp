@@ -6,16 +6,16 @@
 
 namespace kv {
 
-Point PageMapping::ToDevice(int32_t x, int32_t y, int32_t leftMargin, int32_t topMargin) const {
-  const double sx = static_cast<double>(int64_t{x} + leftMargin);
-  const double sy = static_cast<double>(int64_t{y} + topMargin);
+Point PageMapping::ToDevice(int64_t x, int64_t y, int32_t leftMargin, int32_t topMargin) const {
+  const double sx = static_cast<double>(x + leftMargin);
+  const double sy = static_cast<double>(y + topMargin);
   const int32_t dx = TruncateInt32((sx - offsetX) / scale);
   int32_t dy = TruncateInt32((sy - offsetY) / scale);
   if (flipY != 0) dy = SaturateInt32(-int64_t{dy});
   return {dx, dy};
 }
 
-int32_t PageMapping::ToDevice(int32_t length) const { return TruncateInt32(length / scale); }
+int32_t PageMapping::ToDevice(int64_t length) const { return TruncateInt32(static_cast<double>(length) / scale); }
 
 std::optional<PageMapping> FitToPage(const Rect& page, int32_t drawableWidth, int32_t drawableHeight) {
   const int64_t pw = int64_t{page.right} - page.left;

@@ -18,10 +18,11 @@ struct PageMapping {
   int32_t flipY = 0;     // not 0: the printer y is negated
 
   // trunc((x + margin - offset) / s) on each axis, y negated when flipped;
-  // results beyond int32 are held at its ends.
-  Point ToDevice(int32_t x, int32_t y, int32_t leftMargin, int32_t topMargin) const;
+  // the sums are made in 64 bits and results beyond int32 are held at its
+  // ends.
+  Point ToDevice(int64_t x, int64_t y, int32_t leftMargin, int32_t topMargin) const;
   // trunc(length / s).
-  int32_t ToDevice(int32_t length) const;
+  int32_t ToDevice(int64_t length) const;
 };
 
 // The smallest scale at which W + 100 sheet units fit the page's width and

@@ -1,13 +1,17 @@
 #include "view/print_renderer.h"
 
+#include "view/print_canvas.h"
+
 namespace kv {
 
-namespace {
-PrintRenderer* g_printRenderer = nullptr;
-}  // namespace
-
-void SetPrintRenderer(PrintRenderer* renderer) { g_printRenderer = renderer; }
-
-PrintRenderer* CurrentPrintRenderer() { return g_printRenderer; }
+PaintResult PrintElements(Dc& dc, PrintState& state, CSymbol& symbol, const SheetSource& sheet, size_t first,
+                          size_t end) {
+  symbol.SetPrintTransform(state.SymbolOriginX(), state.SymbolOriginY(), state.mapping.scale);
+  symbol.SetPrintFlipY(state.mapping.flipY);
+  if (sheet.list.empty()) return {};
+  const SheetCodeSource codes = sheet.Codes();
+  PrintCanvas canvas(dc, state, symbol, codes, sheet.oleItems);
+  return WalkElements(sheet, first, end, canvas, PrintPolicy());
+}
 
 }  // namespace kv

@@ -1,40 +1,30 @@
 #pragma once
-// The print renderer: draws a sheet's elements and the primitives of the
-// printed frame onto a page through the page's mapping. It is installed by
-// whoever provides it; while none is installed a page shows nothing but is
-// still mapped and made (every call below then draws nothing).
+// The print renderer (the sheet view's PrintElements): every record of the
+// element list in list order onto a page that the caller has prepared, each
+// in its layer's or its own colours converted by the colour mode, by
+// PrintCanvas, symbols by the view's placed symbol at the print transform.
+//
+// Nothing is asked and no failure is caught here: a record of length 0 is
+// printed and ends the walk, as does one whose length runs past the list.
+// The renderer writes into the records only what printing writes (text
+// boxes and line counts when stale, and the printed fonts' fields).
 
+#include <cstddef>
 #include <cstdint>
-#include <string_view>
 
-#include "platform/core/log_font.h"
 #include "platform/gdi/dc.h"
+#include "view/element_painter.h"
+#include "view/print_state.h"
+#include "view/symbol.h"
 
 namespace kv {
 
-class SheetPrinter;
-
-class PrintRenderer {
- public:
-  virtual ~PrintRenderer() = default;
-
-  // The records of the locked list `base` from offset first while below end.
-  virtual void PrintElements(SheetPrinter& page, uint8_t* base, uint32_t first, uint32_t end, Dc& dc) = 0;
-  // Sheet coordinates; the line type indexes g_lineTypes; the colour is the
-  // page's m_crPen.
-  virtual void PrintLine(SheetPrinter& page, Dc& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                         uint8_t lineType) = 0;
-  // Style 4: an unfilled rectangle.
-  virtual void PrintRect(SheetPrinter& page, Dc& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t style,
-                         uint8_t lineType) = 0;
-  // The text's X and Y halves of its text box (five int32 each); null for
-  // texts without a box (the frame labels).
-  virtual void PrintText(SheetPrinter& page, Dc& dc, int32_t x, int32_t y, std::string_view text, LogFont& font,
-                         int32_t alignment, int32_t* xHalf, int32_t* yHalf) = 0;
-};
-
-// Installs the renderer (not owned); null removes it.
-void SetPrintRenderer(PrintRenderer* renderer);
-PrintRenderer* CurrentPrintRenderer();
+// Hands `symbol` the print transform of `state` (origin offset minus
+// margin, scale, y flip), then walks the records from `first` while the
+// offset is below `end` with the printer's policy. `state.colorMode` is the
+// print colour mode (g_printColorMode); crPen and crFill are left with the
+// colours of the last printed element.
+PaintResult PrintElements(Dc& dc, PrintState& state, CSymbol& symbol, const SheetSource& sheet, size_t first = 0,
+                          size_t end = SIZE_MAX);
 
 }  // namespace kv

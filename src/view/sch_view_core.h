@@ -158,7 +158,10 @@ class SchViewCore {
   CSymbol& Symbol() { return m_symbol; }
   // The OLE items of the sheet as the view draws them; none: OLE objects
   // draw nothing.
-  void SetOleItemHost(OleItemHost* items) { oleItems_ = items; }
+  void SetOleItemHost(OleItemHost* items) {
+    oleItems_ = items;
+    m_printer.SetOleItemHost(items);
+  }
 
   // Tool state (the mouse handling sets it).
   bool m_bToolIdle = true;

@@ -17,23 +17,12 @@
 #include "data/text_codes.h"
 #include "view/element_canvas.h"
 #include "view/screen_state.h"
+#include "view/shape_rules.h"
 
 namespace kv {
 
 class CSymbol;
 class OleItemHost;
-
-// Rectangle styles.
-constexpr uint8_t kRectOutline = 4;
-constexpr uint8_t kRectFilled = 24;
-constexpr uint8_t kRectRoundFilled = 23;
-constexpr uint8_t kRectRoundOutline = 27;
-constexpr uint8_t kRectOutline46 = 46;
-constexpr uint8_t kRectOutline48 = 48;
-constexpr uint8_t kRectHatched = 53;
-// Polygon styles.
-constexpr uint8_t kPolygonFilled = 25;
-constexpr uint8_t kPolygonHatched = 45;
 
 class ScreenCanvas final : public ElementCanvas {
  public:

@@ -4,6 +4,7 @@
 
 #include "platform/gdi/gdi_constants.h"
 #include "view/clipped_primitives.h"
+#include "view/font_angles.h"
 #include "view/line_type_pen.h"
 #include "view/saturate.h"
 #include "view/scoped_selection.h"
@@ -12,43 +13,6 @@
 #include "view/text_box_measure.h"
 
 namespace kv {
-
-namespace {
-
-constexpr uint8_t kSymbolRectOutline = 4;
-constexpr uint8_t kSymbolRectFilled = 24;
-constexpr uint8_t kSymbolRectRoundFilled = 23;
-constexpr uint8_t kSymbolRectRoundOutline = 27;
-constexpr uint8_t kSymbolPolygonHatched = 45;
-
-// Alignment codes of the texts mirrored left to right, and upside down.
-constexpr int32_t kMirroredXCodes = 3;
-constexpr int32_t kMirroredYCodes = 6;
-
-// Puts a symbol text's height, escapement and orientation back however the
-// drawing ends; the width keeps what the drawing gave it.
-class FontAngles {
- public:
-  explicit FontAngles(LogFont& font)
-      : font_(font), height_(font.lfHeight), escapement_(font.lfEscapement) {}
-  ~FontAngles() {
-    font_.lfHeight = height_;
-    font_.lfEscapement = escapement_;
-    font_.lfOrientation = escapement_;
-  }
-  FontAngles(const FontAngles&) = delete;
-  FontAngles& operator=(const FontAngles&) = delete;
-
-  int32_t height() const { return height_; }
-  int32_t escapement() const { return escapement_; }
-
- private:
-  LogFont& font_;
-  int32_t height_;
-  int32_t escapement_;
-};
-
-}  // namespace
 
 ScreenSymbolCanvas::ScreenSymbolCanvas(Dc& dc, const CSymbol& symbol)
     : dc_(dc), symbol_(symbol), transform_{symbol.ViewZoom(), symbol.ViewOriginX(), symbol.ViewOriginY()} {}

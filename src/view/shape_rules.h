@@ -11,6 +11,18 @@
 
 namespace kv {
 
+// Rectangle styles.
+constexpr uint8_t kRectOutline = 4;
+constexpr uint8_t kRectFilled = 24;
+constexpr uint8_t kRectRoundFilled = 23;
+constexpr uint8_t kRectRoundOutline = 27;
+constexpr uint8_t kRectOutline46 = 46;
+constexpr uint8_t kRectOutline48 = 48;
+constexpr uint8_t kRectHatched = 53;
+// Polygon styles.
+constexpr uint8_t kPolygonFilled = 25;
+constexpr uint8_t kPolygonHatched = 45;
+
 // Circle styles drawn without a fill.
 constexpr bool IsHollowCircle(uint8_t style) { return style == 6 || style == 7 || style == 8 || style == 26; }
 

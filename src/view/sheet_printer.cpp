@@ -11,6 +11,8 @@
 #include "data/reference_frame.h"
 #include "platform/gdi/gdi_constants.h"
 #include "view/frame_layout.h"
+#include "view/document_elements.h"
+#include "view/print_canvas.h"
 #include "view/print_renderer.h"
 #include "view/sch_view_core.h"
 #include "view/screen_canvas.h"
@@ -62,12 +64,12 @@ void SheetPrinter::OnPrint(CSchDoc& document, Dc& dc, const Rect& drawRect) {
     const ReferenceFrame& frame = document.Frame();
     const std::optional<PageMapping> fitted = FitToPage(drawRect, frame.width, frame.height);
     if (fitted) {
-      m_mapping = *fitted;
+      m_state.mapping = *fitted;
       ZeroedMargins margins(document.Header());
       PrintSheet(document, dc);
     }
   } else {
-    m_mapping = AtGivenScale(g_printSettings.scale, g_printSettings.offsetX, g_printSettings.offsetY);
+    m_state.mapping = AtGivenScale(g_printSettings.scale, g_printSettings.offsetX, g_printSettings.offsetY);
     PrintSheet(document, dc);
   }
   dc.SetMapMode(previousMapMode);
@@ -75,35 +77,35 @@ void SheetPrinter::OnPrint(CSchDoc& document, Dc& dc, const Rect& drawRect) {
 
 void SheetPrinter::PrintSheet(CSchDoc& document, Dc& dc) {
   PageDocument page(document_, document);
+  m_state.leftMargin = document.Header().leftMargin();
+  m_state.topMargin = document.Header().topMargin();
+  m_state.colorMode = g_printColorMode;
   dc.SetBkMode(kBkTransparent);
   const int32_t previousRop = dc.SetROP2(kRop2CopyPen);
   dc.SelectStockObject(kStockNullBrush);
   PrintBorder(document, dc);
   {
     LockedElements locked(document.Elements());
-    PrintRenderer* renderer = CurrentPrintRenderer();
-    if (locked && renderer) renderer->PrintElements(*this, locked.base(), 0, document.Elements().used(), dc);
+    if (locked) PrintElements(dc, m_state, symbol_, DocumentSheet(document, locked.bytes(), oleItems_));
   }
   dc.SetROP2(previousRop);
 }
 
 void SheetPrinter::PrintBorder(CSchDoc& document, Dc& dc) {
   PageDocument page(document_, document);
-  PrintRenderer* renderer = CurrentPrintRenderer();
+  PrintCanvas canvas(dc, m_state);
   // The border is black in grey mode too.
-  m_crPen = g_printColorMode == kPrintNoChange ? g_colorSlots[kColorBorder] : 0;
+  m_state.crPen = g_printColorMode == kPrintNoChange ? g_colorSlots[kColorBorder] : 0;
   const ReferenceFrame& frame = document.Frame();
-  if (renderer) renderer->PrintRect(*this, dc, 0, 0, frame.width, frame.height, kRectOutline, 0);
+  canvas.PrintRect(0, 0, frame.width, frame.height, kRectOutline, 0);
   SheetHeader& header = document.Header();
   const uint8_t sides = header.frameSides() & kFrameAllSides;
   if (sides == 0) return;
   LogFont font = header.labelFont();
   const double labelHeight = std::trunc(std::fabs(static_cast<double>(font.lfHeight) * 45) / 3.0 * 2.2);
   const int32_t a = static_cast<int32_t>(labelHeight);
-  if (renderer) {
-    renderer->PrintRect(*this, dc, kFrameBand, kFrameBand, SaturateInt32(int64_t{frame.width} - kFrameBand),
-                        SaturateInt32(int64_t{frame.height} - kFrameBand), kRectOutline, 0);
-  }
+  canvas.PrintRect(kFrameBand, kFrameBand, SaturateInt32(int64_t{frame.width} - kFrameBand),
+                   SaturateInt32(int64_t{frame.height} - kFrameBand), kRectOutline, 0);
   for (const uint8_t side : {kFrameTop, kFrameBottom, kFrameLeft, kFrameRight}) {
     if (sides & side) PrintFrameSide(document, dc, side, a, font);
   }
@@ -112,21 +114,18 @@ void SheetPrinter::PrintBorder(CSchDoc& document, Dc& dc) {
 }
 
 void SheetPrinter::PrintFrameSide(CSchDoc& document, Dc& dc, uint8_t side, int32_t a, LogFont& font) {
-  PrintRenderer* renderer = CurrentPrintRenderer();
-  if (!renderer) return;
+  PrintCanvas canvas(dc, m_state);
   std::array<char, kPrintLabelBytes> label{};
   WalkFrameSide(
       document.Header(), document.Frame(), side, a, label,
       [&](int32_t x, int32_t y, std::string_view text) {
-        renderer->PrintText(*this, dc, x, y, text, font, kFrameLabelAlignment, nullptr, nullptr);
+        canvas.PrintText(x, y, text, font, kFrameLabelAlignment, nullptr);
       },
-      [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) { renderer->PrintLine(*this, dc, x1, y1, x2, y2, 0); });
+      [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) { canvas.PrintLine(x1, y1, x2, y2, 0); });
 }
 
 void SheetPrinter::SheetToDevice(int32_t& x, int32_t& y) const {
-  const int32_t left = document_ ? document_->Header().leftMargin() : 0;
-  const int32_t top = document_ ? document_->Header().topMargin() : 0;
-  const Point p = m_mapping.ToDevice(x, y, left, top);
+  const Point p = m_state.ToDevice(x, y);
   x = p.x;
   y = p.y;
 }

@@ -82,6 +82,12 @@ class CSymbol {
   // when its library cannot be selected. Always 1.
   int Draw(Dc& dc, int32_t flag, const SheetCodeSource* document, uint8_t layer);
 
+  // Prints the attached symbol on a page (print_symbol_canvas.h) at the
+  // print transform: graphics records (deleted ones too), pin names without
+  // marks and the shown slot texts; colour mode 1 or 2 prints it all in
+  // black. Nothing is printed when its library cannot be selected. Always 1.
+  int DrawForPrint(Dc& dc, const SheetCodeSource* document, uint8_t layer, int32_t colorMode);
+
   // The definition the drawing reads while a symbol is drawn, and back to
   // the own one afterwards, so that no reference into a library is kept.
   void UseDefinition(const SymbolDefinition& definition) { definition_ = definition; }

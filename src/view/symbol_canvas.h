@@ -40,6 +40,18 @@ struct SymbolPolicy {
 // The screen's choices.
 constexpr SymbolPolicy ScreenSymbolPolicy() { return SymbolPolicy{}; }
 
+// Shape styles inside a symbol.
+constexpr uint8_t kSymbolRectOutline = 4;
+constexpr uint8_t kSymbolRectFilled = 24;
+constexpr uint8_t kSymbolRectRoundFilled = 23;
+constexpr uint8_t kSymbolRectRoundOutline = 27;
+constexpr uint8_t kSymbolPolygonHatched = 45;
+
+// What the mirrors add to the alignment code of a text that scales with the
+// symbol: codes mirrored left to right, and upside down.
+constexpr int32_t kMirroredXCodes = 3;
+constexpr int32_t kMirroredYCodes = 6;
+
 // Polygon styles drawn without a fill inside a symbol.
 constexpr bool IsHollowSymbolPolygon(uint8_t style) {
   return style == 4 || style == 9 || style == 21 || style == 27 || style == 45;

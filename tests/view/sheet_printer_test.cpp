@@ -1,5 +1,5 @@
 // The printed page: the mapping from sheet units to printer units, the
-// border and the reference frame, and what the print renderer is given.
+// border and the reference frame, and the elements on the page's Dc.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "platform/gdi/gdi_constants.h"
 #include "platform/gdi/recording_dc.h"
 #include "sheet_view_fixture.h"
-#include "support/recording_print_renderer.h"
+#include "support/element_fixture.h"
 #include "view/page_mapping.h"
 
 namespace {
@@ -101,27 +101,62 @@ class SheetPrinterTest : public kvtest::SheetViewTest {
     SetDrawable(29300, 20800);
     document.Header().setFrameSides(0);
   }
+  // The drawing calls of the page, in printer units.
   std::vector<std::string> PrintPage(const Rect& page = {0, 0, 2800, -1900}) {
     view.OnPrint(dc, page);
-    return renderer.calls;
+    std::vector<std::string> out;
+    for (const kv::DcCall& call : dc.calls()) {
+      if (call.op == kv::DcOp::kMoveTo || call.op == kv::DcOp::kLineTo || call.op == kv::DcOp::kRectangle ||
+          call.op == kv::DcOp::kTextOut) {
+        out.push_back(kv::FormatDcCall(call));
+      }
+    }
+    return out;
+  }
+  // Where the last page put the sheet point (x, y).
+  std::string Dev(int32_t x, int32_t y) {
+    view.Printer().SheetToDevice(x, y);
+    return std::to_string(x) + "," + std::to_string(y);
+  }
+  // A rectangle of sheet corners as printed: normalised on the page.
+  std::string Frame(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    view.Printer().SheetRectToDevice(x1, y1, x2, y2);
+    const Rect r = Rect{x1, y1, x2, y2}.Normalized();
+    return "Rectangle(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+           std::to_string(r.bottom) + ")";
+  }
+  std::string Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    return "MoveTo(" + Dev(x1, y1) + ")|LineTo(" + Dev(x2, y2) + ")";
+  }
+  static std::vector<std::string> Joined(const std::vector<std::string>& drawing) {
+    std::vector<std::string> out;
+    for (const std::string& call : drawing) {
+      if (call.rfind("LineTo(", 0) == 0 && !out.empty() && out.back().rfind("MoveTo(", 0) == 0) {
+        out.back() += "|" + call;
+      } else {
+        out.push_back(call);
+      }
+    }
+    return out;
   }
 
   kv::RecordingDc dc;
-  kvtest::RecordingPrintRenderer renderer;
 };
 
 TEST_F(SheetPrinterTest, AFittedPagePrintsWithoutMarginsAndPutsThemBack) {
   document.Header().setMargins(300, 400, 500, 600);
   kv::g_printSettings.fitToPage = 1;
   dc.SetMapMode(kv::kMmText);
-  PrintPage();
+  const std::vector<std::string> drawing = PrintPage();
   // Sheet (0, 0) at (65, -2) as with no margins at all.
-  EXPECT_EQ(renderer.originAtWalk, (std::pair<int32_t, int32_t>{65, -2}));
+  ASSERT_FALSE(drawing.empty());
+  EXPECT_EQ(drawing.front(), "Rectangle(65,-1893,2729,-2)");
+  EXPECT_EQ(Dev(0, 0), "65,-2");
   EXPECT_EQ(document.Header().topMargin(), 300);
   EXPECT_EQ(document.Header().bottomMargin(), 400);
   EXPECT_EQ(document.Header().leftMargin(), 500);
   EXPECT_EQ(document.Header().rightMargin(), 600);
-  EXPECT_DOUBLE_EQ(view.Printer().m_mapping.scale, 11.0);
+  EXPECT_DOUBLE_EQ(view.Printer().m_state.mapping.scale, 11.0);
   EXPECT_EQ(dc.GetMapMode(), kv::kMmText);
   EXPECT_EQ(view.Printer().Document(), nullptr);
 }
@@ -132,9 +167,11 @@ TEST_F(SheetPrinterTest, AGivenScaleAddsTheMargins) {
   kv::g_printSettings.scale = 2.0;
   kv::g_printSettings.offsetX = 10;
   kv::g_printSettings.offsetY = 5;
-  PrintPage();
-  EXPECT_EQ(renderer.originAtWalk, (std::pair<int32_t, int32_t>{420, -220}));
-  EXPECT_DOUBLE_EQ(view.Printer().m_mapping.scale, 5.0);
+  const std::vector<std::string> drawing = PrintPage();
+  ASSERT_FALSE(drawing.empty());
+  EXPECT_EQ(drawing.front(), Frame(0, 0, 29300, 20800));
+  EXPECT_EQ(Dev(0, 0), "420,-220");
+  EXPECT_DOUBLE_EQ(view.Printer().m_state.mapping.scale, 5.0);
   EXPECT_EQ(view.Printer().ScaleToDevice(1000), 200);
 }
 
@@ -153,9 +190,10 @@ TEST_F(SheetPrinterTest, MapsThePageInTenthsOfAMillimetreWithoutABrushAndRestore
 
 TEST_F(SheetPrinterTest, ASheetWithoutFrameSidesPrintsItsBorderAndElements) {
   kv::g_printSettings.fitToPage = 1;
-  const std::vector<std::string> expected{"Rect(0,0,29300,20800,4,0)",
-                                          "Elements(0," + std::to_string(document.Elements().used()) + ")"};
-  EXPECT_EQ(PrintPage(), expected);
+  Install(kvtest::ElementList({kvtest::LineRecord({.x1 = 1000, .y1 = 2000, .x2 = 5000, .y2 = 2000})}));
+  const std::vector<std::string> drawing = Joined(PrintPage());
+  const std::vector<std::string> expected{Frame(0, 0, 29300, 20800), Line(1000, 2000, 5000, 2000)};
+  EXPECT_EQ(drawing, expected);
 }
 
 TEST_F(SheetPrinterTest, APageOfNoWidthPrintsNothingWhenFitted) {
@@ -168,10 +206,11 @@ TEST_F(SheetPrinterTest, TheBorderIsInTheBorderColourOnlyWithoutColourConversion
   kv::g_colorSlots[kv::kColorBorder] = 0x00123456;
   for (const auto& [mode, pen] : {std::pair{0, 0x00123456u}, std::pair{1, 0u}, std::pair{2, 0u}}) {
     kv::g_printColorMode = mode;
-    renderer.pens.clear();
-    PrintPage();
-    ASSERT_FALSE(renderer.pens.empty());
-    EXPECT_EQ(renderer.pens.front(), pen) << mode;
+    kv::RecordingDc page;
+    view.OnPrint(page, {0, 0, 2800, -1900});
+    const std::vector<kv::DcCall> borders = page.CallsOf(kv::DcOp::kRectangle);
+    ASSERT_FALSE(borders.empty());
+    EXPECT_EQ(borders.front().state.penDesc.color, pen) << mode;
   }
 }
 
@@ -201,28 +240,27 @@ TEST_F(SheetPrinterTest, TheFrameHasLabelsAndSeparatorsOnEachSideItsBitsName) {
   const std::string row0 = kv::GetRowColLabel(header, 1, 0, buffer, 1);
   const std::string row1 = kv::GetRowColLabel(header, 1, 1, buffer, 1);
   ASSERT_EQ(row0.size(), 1u);
+  const std::vector<std::string> drawing = Joined(PrintPage());
   const int32_t labelTop = (400 - 198) / 2 + 198;
-  const std::vector<std::string> expected{
-      "Rect(0,0,29300,20800,4,0)",
-      "Rect(400,400,28900,20400,4,0)",
-      "Text(" + std::to_string(p0) + "," + std::to_string(labelTop) + ",\"" + col0 + "\",1)",
-      "Line(" + std::to_string(mc) + ",0," + std::to_string(mc) + ",400,0)",
-      "Text(" + std::to_string(p1) + "," + std::to_string(labelTop) + ",\"" + col1 + "\",1)",
-      // One character: centred by half its height, printed a height lower.
-      "Text(200," + std::to_string(q0 - 99 + 198) + ",\"" + row0 + "\",1)",
-      "Line(0," + std::to_string(mr) + ",400," + std::to_string(mr) + ",0)",
-      "Text(200," + std::to_string(q1 - 99 + 198) + ",\"" + row1 + "\",1)",
-      "Elements(0," + std::to_string(document.Elements().used()) + ")",
+  const auto text = [&](int32_t x, int32_t y, const std::string& label) {
+    return "TextOut(" + Dev(x, y) + ",\"" + label + "\")";
   };
-  EXPECT_EQ(PrintPage(), expected);
-}
-
-TEST_F(SheetPrinterTest, WithoutARendererThePageIsStillMapped) {
-  kv::SetPrintRenderer(nullptr);
-  kv::g_printSettings.fitToPage = 1;
-  PrintPage();
-  EXPECT_TRUE(renderer.calls.empty());
-  EXPECT_DOUBLE_EQ(view.Printer().m_mapping.scale, 11.0);
+  const std::vector<std::string> expected{
+      Frame(0, 0, 29300, 20800),
+      Frame(400, 400, 28900, 20400),
+      text(p0, labelTop, col0),
+      Line(mc, 0, mc, 400),
+      text(p1, labelTop, col1),
+      // One character: centred by half its height, printed a height lower.
+      text(200, q0 - 99 + 198, row0),
+      Line(0, mr, 400, mr),
+      text(200, q1 - 99 + 198, row1),
+  };
+  EXPECT_EQ(drawing, expected);
+  // Labels are centred on their baseline in the frame font, sized on paper.
+  for (const kv::DcCall& call : dc.CallsOf(kv::DcOp::kTextOut)) {
+    EXPECT_EQ(call.state.fontDesc.lfHeight, -view.Printer().ScaleToDevice(6 * 40));
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "data/config_files.h"
 #include "data/library_store.h"
@@ -41,6 +43,14 @@ class SheetViewTest : public ::testing::Test {
     document.SetRowsColumns();
   }
   void SetClient(int32_t width, int32_t height) { window.client = {0, 0, width, height}; }
+  // The bytes as a load leaves them in the document's list.
+  void Install(const std::vector<uint8_t>& bytes) {
+    uint8_t* address = document.ReserveDisplayList(static_cast<uint32_t>(bytes.size()));
+    ASSERT_NE(address, nullptr);
+    std::memcpy(address, bytes.data(), bytes.size());
+    document.Elements().setUsed(static_cast<uint32_t>(bytes.size()));
+    document.Elements().Unlock();
+  }
 
   // The origin as the next paint reads it back from the scroll bars.
   std::pair<int32_t, int32_t> OriginAtPaint() {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -36,14 +35,6 @@ class SheetViewPaint : public SheetViewTest {
   void SetSheetOrigin(int32_t x, int32_t y) {
     document.Header().Set<int32_t>(kv::sheet_offset::kOriginX, x);
     document.Header().Set<int32_t>(kv::sheet_offset::kOriginY, y);
-  }
-  // The bytes as a load leaves them in the document's list.
-  void Install(const std::vector<uint8_t>& bytes) {
-    uint8_t* address = document.ReserveDisplayList(static_cast<uint32_t>(bytes.size()));
-    ASSERT_NE(address, nullptr);
-    std::memcpy(address, bytes.data(), bytes.size());
-    document.Elements().setUsed(static_cast<uint32_t>(bytes.size()));
-    document.Elements().Unlock();
   }
 
   kv::RecordingDc dc{kv::DeviceCaps{800, 600}};

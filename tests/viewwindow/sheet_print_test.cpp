@@ -3,7 +3,9 @@
 // sheet, direct printing, the preview, and the page on a PDF printer.
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPointer>
@@ -27,7 +29,8 @@
 #include "platform/core/resource_ids.h"
 #include "platform/qt/command_chain.h"
 #include "platform/qt/current_printer.h"
-#include "support/recording_print_renderer.h"
+#include "platform/qt/print_info.h"
+#include "platform/qt/qpainter_dc.h"
 #include "support/recording_prompter.h"
 #include "support/temp_dir.h"
 #include "tools/sample_generator/sample_project.h"
@@ -65,6 +68,18 @@ void CloseSheetDuringBatch(int, int, int) {
   ++g_batchCalls;
 }
 
+// A PDF printer that counts the painters begun on it (each asks the device
+// for its engine once): one per page here.
+class CountingPrinter final : public QPrinter {
+ public:
+  CountingPrinter() : QPrinter(QPrinter::HighResolution) {}
+  QPaintEngine* paintEngine() const override {
+    ++painters;
+    return QPrinter::paintEngine();
+  }
+  mutable size_t painters = 0;
+};
+
 class SheetPrint : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -92,18 +107,13 @@ class SheetPrint : public ::testing::Test {
     kv::ResetBatchMode();
   }
 
-  size_t PagesPrinted() const {
-    size_t pages = 0;
-    for (const std::string& call : renderer.calls) pages += call.rfind("Elements(", 0) == 0;
-    return pages;
-  }
+  size_t PagesPrinted() const { return printer.painters; }
 
   kvtest::TempDir folder;
   const std::string pdf = folder.file("page.pdf");
   kvtest::RecordingPrompter prompter;
   kvtest::RunningFrame frame;
-  kvtest::RecordingPrintRenderer renderer;
-  QPrinter printer{QPrinter::HighResolution};
+  CountingPrinter printer;
   kv::CSchView* view = nullptr;
 };
 
@@ -117,14 +127,11 @@ TEST_F(SheetPrint, PrintsTheSheetFittedOnTheCurrentPrinterAfterTheDialog) {
   EXPECT_EQ(answers.Unanswered(), 0u);
   EXPECT_EQ(kv::g_printSettings.fitToPage, 1);
   EXPECT_EQ(PagesPrinted(), 1u);
-  ASSERT_FALSE(renderer.calls.empty());
   const kv::CSchDoc* document = view->GetDocument();
-  EXPECT_EQ(renderer.calls.front(), "Rect(0,0," + std::to_string(document->Frame().width) + "," +
-                                        std::to_string(document->Frame().height) + ",4,0)");
   // The whole drawable area lands on the printable area.
   const kv::Rect page = kv::PrintableArea(printer);
-  EXPECT_GT(view->Printer().m_mapping.scale, 0.0);
-  EXPECT_LE(static_cast<int32_t>((document->Frame().width + 100) / view->Printer().m_mapping.scale), page.right);
+  EXPECT_GT(view->Printer().m_state.mapping.scale, 0.0);
+  EXPECT_LE(static_cast<int32_t>((document->Frame().width + 100) / view->Printer().m_state.mapping.scale), page.right);
   EXPECT_GT(kvtest::ReadFileBytes(pdf).size(), 500u);
 }
 
@@ -251,7 +258,7 @@ TEST_F(SheetPrint, ThePreviewButtonStoresTheSettingsAndPreviewsWithoutTheDialogA
   EXPECT_TRUE(previewShown);
   EXPECT_DOUBLE_EQ(kv::g_printSettings.scale, 3.0);
   EXPECT_GE(PagesPrinted(), 1u);
-  EXPECT_DOUBLE_EQ(view->Printer().m_mapping.scale, 10.0 / 3.0);
+  EXPECT_DOUBLE_EQ(view->Printer().m_state.mapping.scale, 10.0 / 3.0);
 }
 
 TEST_F(SheetPrint, ThePreviewFromTheMenuUsesTheStoredSettings) {
@@ -261,7 +268,90 @@ TEST_F(SheetPrint, ThePreviewFromTheMenuUsesTheStoredSettings) {
   view->OnFilePrintPreview();
   EXPECT_EQ(answers.Unanswered(), 0u);
   EXPECT_GE(PagesPrinted(), 1u);
-  EXPECT_DOUBLE_EQ(view->Printer().m_mapping.scale, 5.0);
+  EXPECT_DOUBLE_EQ(view->Printer().m_state.mapping.scale, 5.0);
+}
+
+// The sample sheet printed, fitted, onto an image of an A4 landscape page
+// at 254 dpi, one printer unit a pixel: its elements, symbols and frame
+// texts appear where the page mapping puts them.
+class PrintedSamplePage : public SheetPrint {
+ protected:
+  void PrintOntoImage() {
+    kv::g_printSettings.fitToPage = 1;
+    kv::g_printColorMode = kv::kPrintNoChange;
+    image.setDotsPerMeterX(10000);
+    image.setDotsPerMeterY(10000);
+    image.fill(Qt::white);
+    kv::PrintInfo info;
+    info.m_rectDraw = {0, 0, image.width(), -image.height()};
+    dc = std::make_unique<kv::QPainterDc>(image, true);
+    view->OnBeginPrinting(*dc, info);
+    view->OnPrepareDC(*dc, &info);
+    view->OnPrint(*dc, info);
+    if (const char* keep = std::getenv("KVTEST_PRINTED_PAGE_PNG")) image.save(QString::fromLocal8Bit(keep));
+  }
+  // The pixel of sheet point (x, y) on the page.
+  QPoint Pixel(int32_t x, int32_t y) const {
+    view->Printer().SheetToDevice(x, y);
+    const kv::Point p = dc->LPtoDP({x, y});
+    return {p.x, p.y};
+  }
+  // Whether a pixel within `radius` of sheet point (x, y) passes `ink`.
+  template <typename Ink>
+  bool InkNear(int32_t x, int32_t y, int radius, Ink ink) const {
+    const QPoint centre = Pixel(x, y);
+    for (int dy = -radius; dy <= radius; ++dy) {
+      for (int dx = -radius; dx <= radius; ++dx) {
+        const QPoint p = centre + QPoint(dx, dy);
+        if (image.rect().contains(p) && ink(QColor(image.pixel(p)))) return true;
+      }
+    }
+    return false;
+  }
+  // Whether any pixel of the sheet rectangle passes `ink`.
+  template <typename Ink>
+  bool InkWithin(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Ink ink) const {
+    const QRect area = QRect(Pixel(x1, y1), Pixel(x2, y2)).normalized() & image.rect();
+    for (int py = area.top(); py <= area.bottom(); ++py) {
+      for (int px = area.left(); px <= area.right(); ++px) {
+        if (ink(QColor(image.pixel(px, py)))) return true;
+      }
+    }
+    return false;
+  }
+  static bool Red(const QColor& c) { return c.red() > 150 && c.green() < 90 && c.blue() < 90; }
+  static bool Blue(const QColor& c) { return c.blue() > 150 && c.red() < 90 && c.green() < 90; }
+  static bool Dark(const QColor& c) { return c.red() < 110 && c.green() < 110 && c.blue() < 110; }
+  static bool NotWhite(const QColor& c) { return c.red() < 200 || c.green() < 200 || c.blue() < 200; }
+
+  QImage image{2970, 2100, QImage::Format_RGB32};
+  std::unique_ptr<kv::QPainterDc> dc;
+};
+
+TEST_F(PrintedSamplePage, ElementsSymbolsAndFrameTextsLandWhereTheMappingPutsThem) {
+  PrintOntoImage();
+  const kv::CSchDoc& document = *view->GetDocument();
+  const kv::ReferenceFrame& frame = document.Frame();
+  // Fitted: the drawable area with its 100 spare units fills the page.
+  EXPECT_NEAR(view->Printer().m_state.mapping.scale, (frame.width + 100) / 2970.0, 0.5);
+  // The border along the top edge.
+  EXPECT_TRUE(InkNear(frame.width / 2, 0, 2, NotWhite));
+  // A wire on the red layer, and white a few millimetres beside it.
+  EXPECT_TRUE(InkNear(3500, 6500, 2, Red));
+  EXPECT_FALSE(InkNear(3500, 6000, 2, Red));
+  // The filled wall in its grey.
+  const QColor wall(image.pixel(Pixel(24500, 10650)));
+  EXPECT_NEAR(wall.red(), 0x80, 8);
+  EXPECT_NEAR(wall.blue(), 0x80, 8);
+  // The coil symbol at (2500, 3000): its body's top edge 300 units above, in the symbol's blue.
+  EXPECT_TRUE(InkNear(2500, 2700, 2, Blue));
+  EXPECT_FALSE(InkNear(2500, 3000, 2, Blue));
+  // A black text right of and above its anchor.
+  EXPECT_TRUE(InkWithin(14000, 14700, 16000, 15000, Dark));
+  // The first column's label in the top band of the frame.
+  const int32_t band = 400;
+  EXPECT_TRUE(InkWithin(frame.columns[0] - 150, 0, frame.columns[0] + 150, band, NotWhite));
+  EXPECT_FALSE(InkWithin(frame.columns[0] - 150, band + 50, frame.columns[0] + 150, band + 250, NotWhite));
 }
 
 }  // namespace
