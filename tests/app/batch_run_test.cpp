@@ -32,7 +32,7 @@
 #include "support/byte_writer.h"
 #include "support/element_fixture.h"
 #include "support/project_fixture.h"
-#include "support/recording_print_renderer.h"
+#include "support/counting_printer.h"
 #include "support/sheet_fixture.h"
 #include "view/batch_print_hook.h"
 #include "view/window/sch_view.h"
@@ -82,12 +82,6 @@ void RecordPrint(kv::DocumentView& view) {
 }
 
 void Click(QWidget& dialog, int32_t id) { kvtest::Control<QAbstractButton>(dialog, id).click(); }
-
-size_t PagesPrinted(const kvtest::RecordingPrintRenderer& renderer) {
-  size_t pages = 0;
-  for (const std::string& call : renderer.calls) pages += call.rfind("Elements(", 0) == 0;
-  return pages;
-}
 
 std::vector<uint8_t> LoadableSheet() {
   kvtest::SheetImage sheet;
@@ -355,11 +349,8 @@ TEST_F(BatchRun, APrintRequestForTheCurrentGroupPrintsEachSheetInTheCopiesAsked)
                              0));
   Flush();
   kv::SetSheetViewPrinter(&kv::PrintThroughSheetView);
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(dir.file("out.pdf")));
+  kvtest::CountingPrinter printer(dir.file("out.pdf"));
   kv::SetCurrentPrinterForTesting(&printer);
-  kvtest::RecordingPrintRenderer renderer;
   ASSERT_EQ(app->m_pSheetTemplate->Documents().size(), 1u);
   auto* view = dynamic_cast<kv::CSchView*>(app->m_pSheetTemplate->Documents().front()->Views().front());
   ASSERT_NE(view, nullptr);
@@ -378,7 +369,7 @@ TEST_F(BatchRun, APrintRequestForTheCurrentGroupPrintsEachSheetInTheCopiesAsked)
   Flush();
   EXPECT_EQ(answers.Unanswered(), 0u);
   EXPECT_TRUE(asked.isNull()) << "the run closed the sheet that asked for it";
-  EXPECT_EQ(PagesPrinted(renderer), 4u) << "two sheets, two copies each";
+  EXPECT_EQ(printer.painters, 4u) << "two sheets, two copies each";
   EXPECT_EQ(kv::g_printDirect, 0);
   EXPECT_EQ(kv::g_printCopies, 1);
   EXPECT_EQ(kv::g_batchMode, 0);
@@ -388,12 +379,9 @@ TEST_F(BatchRun, APrintRequestForTheCurrentGroupPrintsEachSheetInTheCopiesAsked)
 
 TEST_F(BatchRun, APrintStartPrintsTheWholeProjectThroughTheSheetViewsAndEnds) {
   WriteSheets({"a.sch", "b.sch"});
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
   const std::string pdf = dir.file("out.pdf");
-  printer.setOutputFileName(QString::fromStdString(pdf));
+  kvtest::CountingPrinter printer(pdf);
   kv::SetCurrentPrinterForTesting(&printer);
-  kvtest::RecordingPrintRenderer renderer;
   kvtest::ProjectImage project;
   project.groups = {{"Main", {ProjectEntry("a.sch", "", "001")}},
                     {"More", {ProjectEntry("b.sch", "", "002", kv::kEntrySheet, "", {0})}}};
@@ -404,7 +392,7 @@ TEST_F(BatchRun, APrintStartPrintsTheWholeProjectThroughTheSheetViewsAndEnds) {
   EXPECT_EQ(kv::g_printDirect, 1);
   EXPECT_TRUE(kvtest::InOrder(Events(), {"Get Sheet:", "Save All", "Load Sheet", "Load Sheet", "Load Sheet"}));
   EXPECT_TRUE(fs::exists(pdf)) << "the sheets went to the printer";
-  EXPECT_EQ(PagesPrinted(renderer), 2u) << "unchecked sheets too";
+  EXPECT_EQ(printer.painters, 2u) << "unchecked sheets too";
   EXPECT_EQ(SheetNames(), Steps{"a.sch"});
   EXPECT_TRUE(prompter.texts.empty());
 }

@@ -31,6 +31,7 @@
 #include "platform/qt/current_printer.h"
 #include "platform/qt/print_info.h"
 #include "platform/qt/qpainter_dc.h"
+#include "support/counting_printer.h"
 #include "support/recording_prompter.h"
 #include "support/temp_dir.h"
 #include "tools/sample_generator/sample_project.h"
@@ -68,18 +69,6 @@ void CloseSheetDuringBatch(int, int, int) {
   ++g_batchCalls;
 }
 
-// A PDF printer that counts the painters begun on it (each asks the device
-// for its engine once): one per page here.
-class CountingPrinter final : public QPrinter {
- public:
-  CountingPrinter() : QPrinter(QPrinter::HighResolution) {}
-  QPaintEngine* paintEngine() const override {
-    ++painters;
-    return QPrinter::paintEngine();
-  }
-  mutable size_t painters = 0;
-};
-
 class SheetPrint : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -113,7 +102,7 @@ class SheetPrint : public ::testing::Test {
   const std::string pdf = folder.file("page.pdf");
   kvtest::RecordingPrompter prompter;
   kvtest::RunningFrame frame;
-  CountingPrinter printer;
+  kvtest::CountingPrinter printer;
   kv::CSchView* view = nullptr;
 };
 
