@@ -1,5 +1,7 @@
 #include "app/child_frame.h"
 
+#include "app/main_frame.h"
+#include "app/tab_dlg.h"
 #include "data/config_block.h"
 #include "platform/core/resource_ids.h"
 #include "platform/qt/dialog_bar.h"
@@ -8,7 +10,7 @@ namespace kv {
 
 CChildFrame::CChildFrame() { SetCreateMaximized(true); }
 
-CChildFrame::~CChildFrame() = default;
+CChildFrame::~CChildFrame() { DestroyRulers(); }
 
 int CChildFrame::OnCreate() {
   m_wndTopBar = CreateTopBar(IDD_TOP_RULER_BAR, ID_BAR_TOP_RULER);
@@ -17,8 +19,11 @@ int CChildFrame::OnCreate() {
   m_wndLeftBar = CreateLeftBar(IDD_LEFT_RULER_BAR, ID_BAR_LEFT_RULER);
   if (!m_wndLeftBar) return -1;
   m_nLeftBarWidth = m_wndLeftBar->thickness();
-  // The rulers (top: orientation 1 and the bar's height; left: 2 and its
-  // width) come with the tab-bar library, made here while g_pTabDlg is set.
+  CTabDlg* tabBar = g_pTabDlg ? MainTabBar() : nullptr;
+  if (tabBar) {
+    m_hHorzRuler = tabBar->CreateRuler(*m_wndTopBar, kRulerHorizontal, m_nTopBarHeight);
+    m_hVertRuler = tabBar->CreateRuler(*m_wndLeftBar, kRulerVertical, m_nLeftBarWidth);
+  }
   ShowRulerBars();
   return 0;
 }
@@ -29,9 +34,19 @@ void CChildFrame::ShowRulerBars() {
   if (m_wndLeftBar) m_wndLeftBar->setVisible(shown);
 }
 
+void CChildFrame::DestroyRulers() {
+  if (!m_hHorzRuler && !m_hVertRuler) return;
+  if (CTabDlg* tabBar = MainTabBar()) {
+    tabBar->DestroyRuler(m_hHorzRuler);
+    tabBar->DestroyRuler(m_hVertRuler);
+  }
+  m_hHorzRuler = nullptr;
+  m_hVertRuler = nullptr;
+}
+
 void CChildFrame::DestroyWindow() {
-  // The tab-bar library destroys its rulers here, while their bars still
-  // exist; the bars go with the window.
+  // The rulers go while their bars still exist; the bars go with the window.
+  DestroyRulers();
   ChildFrameWindow::DestroyWindow();
 }
 

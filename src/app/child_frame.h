@@ -7,15 +7,13 @@
 #include <cstdint>
 
 #include "platform/qt/child_frame_window.h"
+#include "view/ruler_host.h"
 
 namespace kv {
 
 class DialogBar;
 
-// A ruler of the tab-bar library; null when there is none.
-using RulerHandle = void*;
-
-class CChildFrame : public ChildFrameWindow {
+class CChildFrame : public ChildFrameWindow, public RulerHost {
   Q_OBJECT
 
  public:
@@ -29,12 +27,17 @@ class CChildFrame : public ChildFrameWindow {
 
   // Both bars shown when the ruler flag of g_config is not 0, else hidden.
   void ShowRulerBars();
+  // Both rulers through the tab-bar library; the handles become null.
+  void DestroyRulers();
+
+  RulerHandle HorizontalRuler() const override { return m_hHorzRuler; }
+  RulerHandle VerticalRuler() const override { return m_hVertRuler; }
 
   DialogBar* m_wndTopBar = nullptr;
   DialogBar* m_wndLeftBar = nullptr;
   int32_t m_nTopBarHeight = 0;
   int32_t m_nLeftBarWidth = 0;
-  // Made by the tab-bar library inside the bars; until it binds they stay null.
+  // Made by the tab-bar library inside the bars; null without the library.
   RulerHandle m_hHorzRuler = nullptr;
   RulerHandle m_hVertRuler = nullptr;
 };

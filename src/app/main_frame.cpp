@@ -3,6 +3,9 @@
 #include "app/kavo_doc_template.h"
 #include "app/project_view.h"
 #include "app/sch_app.h"
+#include "app/child_frame.h"
+#include "app/tab_dlg.h"
+#include "data/convert_font.h"
 #include "data/sheet_document.h"
 #include "data/tab_bar_port.h"
 #include "platform/core/command_ids.h"
@@ -36,7 +39,7 @@ std::string WindowPosText(const WindowPlacement& p) {
   return text;
 }
 
-CMainFrame::CMainFrame() {
+CMainFrame::CMainFrame() : m_wndTabDlg(std::make_unique<CTabDlg>()) {
   HandleCommand(ID_PROJECT_WINDOW, [this] { OnProjectWindow(); });
   HandleCommand(ID_TAB_CHANGE, [this] { OnTabChange(); });
   const auto alwaysEnabled = [](CommandUi& ui) { ui.Enable(true); };
@@ -44,14 +47,30 @@ CMainFrame::CMainFrame() {
   HandleUpdate(ID_ALWAYS_ENABLED_OTHER, alwaysEnabled);
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+  // The rulers of windows still open go while the library is loaded.
+  for (ChildFrameWindow* frame : ChildFrames()) {
+    if (auto* sheet = dynamic_cast<CChildFrame*>(frame)) sheet->DestroyRulers();
+  }
+  m_wndTabDlg.reset();
+}
+
+CTabDlg* MainTabBar() {
+  auto* frame = dynamic_cast<CMainFrame*>(MainFrameWindow::Instance());
+  return frame ? frame->m_wndTabDlg.get() : nullptr;
+}
+
+int32_t CMainFrame::SelectedTab() const { return m_wndTabDlg ? m_wndTabDlg->GetSelectedTab() : 0; }
 
 int CMainFrame::OnCreate() {
+  // A library that lacks an export has been reported: the program ends.
+  if (m_wndTabDlg->BindFailed()) return -1;
   // Control bars of this frame do not float, so docking has nothing to allow.
-  m_wndTabBar = CreateBottomBar(IDD_TAB_BAR, ID_BAR_TAB);
-  if (!m_wndTabBar) return -1;
-  // The tab bar binds into the bar, sets g_pTabDlg and reads the converter's
-  // font face; until then the bar stays empty and g_pTabDlg null.
+  if (!m_wndTabDlg->Create(*this)) return -1;
+  m_wndTabBar = m_wndTabDlg->Window();
+  g_pTabDlg = m_wndTabDlg.get();
+  g_convertFontFace.fill('\0');
+  m_wndTabDlg->ReadExtIni("Convert", "Font", g_convertFontFace.data());
   return 0;
 }
 

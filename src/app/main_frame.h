@@ -4,12 +4,14 @@
 // project window command and the window placement written when it closes.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/qt/main_frame_window.h"
 
 namespace kv {
 
+class CTabDlg;
 class DialogBar;
 
 // The placement as the profile's "Settings"/"WindowPos" text: flags, show
@@ -35,11 +37,17 @@ class CMainFrame : public MainFrameWindow {
   // Tab 0 is the project window; tab n the sheets whose tab number is n.
   void ShowTab(int32_t tab);
 
+  // The bar's window, and the bar as the binding to the tab-bar library
+  // (loaded and bound when the frame is made).
   DialogBar* m_wndTabBar = nullptr;
+  std::unique_ptr<CTabDlg> m_wndTabDlg;
 
  protected:
-  // The tab bar's selected tab; 0 until the tab bar binds.
-  virtual int32_t SelectedTab() const { return 0; }
+  // The tab bar's selected tab; 0 while the library is not bound.
+  virtual int32_t SelectedTab() const;
 };
+
+// The main frame's tab bar while one exists, else null.
+CTabDlg* MainTabBar();
 
 }  // namespace kv

@@ -53,4 +53,7 @@ constexpr size_t kOleOrdinalCount = 65536;
 // many; each copy is a print job of its own.
 constexpr int kMaxPrintCopies = 999;
 
+// The face name of the font that old sheets are converted with, zero included.
+constexpr size_t kConvertFontFaceBytes = 256;
+
 }  // namespace kv

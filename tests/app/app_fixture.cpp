@@ -12,6 +12,7 @@
 #include "app/language_resources.h"
 #include "data/batch_state.h"
 #include "data/config_block.h"
+#include "data/convert_font.h"
 #include "data/library_store.h"
 #include "data/project.h"
 #include "data/sheet_creation.h"
@@ -37,6 +38,7 @@ void AppFixture::Prepare(const ProgramFolder& folder) {
   if (folder.traceLibrary) fs::copy_file(built + "libKavoDeb.so", programFolder() + "libKavoDeb.so");
   if (folder.languageModule) fs::copy_file(built + "libParlox.so", programFolder() + "libParlox.so");
   if (folder.logoLibrary) fs::copy_file(KV_RECORDING_COFRIN, programFolder() + "libCofrin.so");
+  if (folder.tabBarLibrary) fs::copy_file(built + "libTabrix.so", programFolder() + "libTabrix.so");
   kv::SetProgramDirectoryForTesting(programFolder());
 
   if (!fs::exists(sampleFolder())) kvsample::WriteSampleProject(sampleFolder());
@@ -61,6 +63,7 @@ void AppFixture::TearDown() {
   kv::ResetBatchMode();
   kv::ResetSheetCreation();
   kv::g_config.Clear();
+  kv::ResetConvertFontFace();
 }
 
 bool AppFixture::Start(std::vector<std::string> arguments) {

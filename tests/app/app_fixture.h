@@ -1,6 +1,7 @@
 #pragma once
 // A program folder of its own for each test: copies of the trace library,
-// the language module and the recording start-up library, as the test asks;
+// the language module, the tab-bar library and the recording start-up
+// library, as the test asks;
 // the sample project with its configuration (KAVOCFG2); a profile file; and
 // one log that the trace library and the start-up library both append to.
 // Start() runs the application's start-up, Stop() its shut-down.
@@ -21,6 +22,7 @@ struct ProgramFolder {
   bool traceLibrary = true;
   bool languageModule = true;
   bool logoLibrary = true;
+  bool tabBarLibrary = true;
 };
 
 class AppFixture : public ::testing::Test {

@@ -39,10 +39,14 @@ kv::ChildFrameWindow* FrameOf(kv::Document* document) {
   return view ? view->GetParentFrame() : nullptr;
 }
 
+// The frames on their own: the tab-bar library is not in the program's
+// folder (its binding has tests of its own).
 class Sheets : public AppFixture {
  protected:
   void SetUp() override {
-    AppFixture::SetUp();
+    kvtest::ProgramFolder folder;
+    folder.tabBarLibrary = false;
+    Prepare(folder);
     ASSERT_TRUE(Start());
     sheets = app->m_pSheetTemplate;
   }
@@ -155,8 +159,11 @@ TEST_F(Sheets, ATabOfASheetActivatesItsWindow) {
   second->m_nTabNumber = 2;
   Main()->ShowTab(1);
   EXPECT_EQ(Main()->MDIGetActive(), FrameOf(first));
-  // Without the tab bar the tab-change command does nothing.
+  // Before the tab bar exists the tab-change command does nothing.
+  kv::TabBarPort* bar = kv::g_pTabDlg;
+  kv::g_pTabDlg = nullptr;
   ASSERT_TRUE(Main()->RouteCommand(kv::ID_TAB_CHANGE));
+  kv::g_pTabDlg = bar;
   EXPECT_EQ(Main()->MDIGetActive(), FrameOf(first));
 }
 
