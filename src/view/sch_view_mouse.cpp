@@ -33,7 +33,7 @@ void SchViewCore::SnapToGrid(int32_t& x, int32_t& y) {
     const int32_t snappedY = SnapToStep(y, g);
     x = snappedX;
     y = snappedY;
-  } catch (const HandlerFault&) {
+  } catch (...) {
     // A grid step of 0: the point stays where it is, without a word.
   }
 }
