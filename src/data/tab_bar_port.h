@@ -42,6 +42,12 @@ class TabBarPort {
   virtual void UpdateView(const SheetHeader* header, int32_t tool) = 0;
   // The prompt text of a string resource.
   virtual void ShowPromptId(uint32_t stringId) = 0;
+  // The mouse position in document units; it becomes the anchor of the
+  // relative display.
+  virtual void ShowCursorPos(int32_t /*x*/, int32_t /*y*/) {}
+  // The mouse position, its offset from the anchor and the angle to it;
+  // distance is always 0.
+  virtual void ShowCursorDelta(int32_t /*x*/, int32_t /*y*/, int32_t /*distance*/) {}
 
   // ---- What the sheet view's mouse handling shows in the coordinate panel.
 

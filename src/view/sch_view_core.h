@@ -18,12 +18,14 @@
 #include <optional>
 
 #include "data/sheet_document.h"
+#include "platform/core/command_target.h"
 #include "platform/gdi/dc.h"
 #include "view/frame_layout.h"
 #include "view/paint_messages.h"
 #include "view/screen_state.h"
 #include "view/sheet_printer.h"
 #include "view/symbol.h"
+#include "view/view_tools.h"
 #include "view/view_window.h"
 
 namespace kv {
@@ -50,6 +52,13 @@ inline constexpr const char* kZoomAutoFailure = "Warning #ZoomAuto-0001";
 inline constexpr const char* kScrollFailure = "Warning #GetVScroll-0001";
 inline constexpr const char* kEraseRubberBandFailure = "Warning #D-0044";
 inline constexpr const char* kDrawCrosshairFailure = "Warning #CR-0001";
+inline constexpr const char* kHandleClickFailure = "Warning #SL-0001";
+inline constexpr const char* kLButtonDownFailure = "Warning #SL-0002";
+inline constexpr const char* kLButtonUpFailure = "Warning #SL-0003";
+inline constexpr const char* kMouseMoveFailure = "Warning #MM-0001";
+inline constexpr const char* kRButtonDownFailure = "Warning #SL-R004";
+inline constexpr const char* kChangeToolFailure = "Warning #CT-0001";
+inline constexpr const char* kSetCursorFailure = "Warning #CR-0009";
 inline constexpr const char* kInvalidDocumentQuestion = "FATAL ERROR - Invalid Schematic Internal Pointer - Retry?";
 
 // Prompts of the tools (string resources of the language module).
@@ -139,6 +148,38 @@ class SchViewCore {
   // The page's mapping and colours (m_dPrintScale, m_crPen, ...).
   SheetPrinter& Printer() { return m_printer; }
 
+  // ---- Mouse, keys and tools. Points are client pixels; flags MK_*.
+
+  // Captures the mouse; unless a zoom is pending the click takes a corner
+  // (HandleClick); then the prompt.
+  void OnLButtonDown(uint32_t flags, Point point);
+  void OnLButtonUp(uint32_t flags, Point point);
+  // Back to the select tool; the first click of the pair acted as a press.
+  void OnLButtonDblClk(uint32_t flags, Point point);
+  // The rubber band follows the mouse while the first corner is taken; the
+  // tab bar shows the position (or its offset while a band is drawn); in
+  // crosshair mode the cross follows.
+  void OnMouseMove(uint32_t flags, Point point);
+  // Idle: the floating menu; with the first corner taken: cancels it.
+  void OnRButtonDown(uint32_t flags, Point point);
+  // Keys do nothing in the view.
+  void OnKeyDown(uint32_t, uint32_t, uint32_t) {}
+  // The cursor for the cursor mode; always false.
+  bool OnSetCursor();
+  void OnSelectObject() { ChangeTool(kToolSelect); }
+  void OnZoomWindow() { ChangeTool(kToolZoomWindow); }
+  void OnUpdateZoomWindow(CommandUi& ui) const;
+  // Shows or hides the grid of every sheet view (a global setting).
+  void OnViewGrid();
+  void ChangeTool(int32_t tool);
+  // The first corner, or the second one and the zoom to the rectangle.
+  void HandleClick(uint32_t flags, Point point);
+  // To the nearest grid multiple (halves up) when snapping is on; a grid
+  // step of 0 leaves the point as it is.
+  void SnapToGrid(int32_t& x, int32_t& y);
+  // The document point under a client pixel, snapped.
+  Point SnappedDocumentPoint(Point client);
+
   // ---- Tool feedback.
 
   void ShowToolPrompt();
@@ -188,6 +229,11 @@ class SchViewCore {
   // record of length 0.
   void AfterPaint(std::optional<size_t> zeroLengthOffset);
   void SetSymbolTransform(const CSchDoc& document);
+  // The band of the first corner removed through a window Dc, prepared as
+  // the mouse handlers prepare theirs.
+  void EraseRubberBandOnWindow(CSchDoc& document);
+  // Transparent mode, the stock black pen; the Select colour for the shapes.
+  void PrepareFeedbackDc(Dc& dc);
 
   ViewWindow& window_;
   ScreenState m_screen;  // m_nZoom, m_nOriginX, m_nOriginY, m_crPen, m_crFill

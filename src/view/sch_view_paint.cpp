@@ -19,6 +19,7 @@
 #include "view/screen_painter.h"
 #include "view/screen_text.h"
 #include "view/view_tools.h"
+#include "view/window_dc_scope.h"
 #include "view/zoom_scroll_math.h"
 
 namespace kv {
@@ -171,10 +172,8 @@ void SchViewCore::DrawBorder(const CSchDoc& document, Dc& dc) {
 
 void SchViewCore::RemoveCrosshair() {
   if (!m_bCrosshairShown) return;
-  Dc* dc = window_.GetDC();
-  if (!dc) return;
-  DrawCrosshair(*dc, m_ptCrosshair.x, m_ptCrosshair.y, true);
-  window_.ReleaseDC(dc);
+  WindowDcScope scope(window_);
+  if (scope.get()) DrawCrosshair(*scope.get(), m_ptCrosshair.x, m_ptCrosshair.y, true);
 }
 
 void SchViewCore::DrawCrosshair(Dc& dc, int32_t x, int32_t y, bool eraseOnly) {

@@ -3,7 +3,11 @@
 namespace kv {
 
 int32_t g_currentTool = kToolSelect;
+ViewCursor g_currentToolCursor = ViewCursor::Arrow;
 
-void ResetCurrentTool() { g_currentTool = kToolSelect; }
+void ResetCurrentTool() {
+  g_currentTool = kToolSelect;
+  g_currentToolCursor = ViewCursor::Arrow;
+}
 
 }  // namespace kv

@@ -17,6 +17,10 @@ namespace kv {
 class Document;
 class RulerHost;
 
+// The cursors a view shows: the arrow, the I-beam and the tool cursor of
+// the program's resources.
+enum class ViewCursor : uint8_t { Arrow, IBeam, Tool };
+
 class ViewWindow {
  public:
   virtual ~ViewWindow() = default;
@@ -47,6 +51,19 @@ class ViewWindow {
   // Runs `action` once the paint going on now is over (at once outside a
   // paint); the window drops it when it goes first.
   virtual void RunAfterPaint(std::function<void()> action) = 0;
+
+  // ---- Mouse, cursor, focus and the floating menu. A window without a
+  // screen (the off-screen view) needs none of them.
+
+  virtual void SetCapture() {}
+  virtual void ReleaseCapture() {}
+  virtual void SetCursor(ViewCursor) {}
+  virtual void SetFocus() {}
+  // Brings the view's frame to the front.
+  virtual void ActivateFrame() {}
+  // Opens the first pop-up of the menu resource at a client point, its
+  // commands going to the view; false when the menu is not there.
+  virtual bool TrackPopupMenu(uint32_t /*menuId*/, Point /*clientPoint*/) { return false; }
 };
 
 // The range and position of one scroll bar of a window without widgets.

@@ -40,6 +40,14 @@ void RecordingTabBar::UpdateView(const kv::SheetHeader* header, int32_t tool) {
 
 void RecordingTabBar::ShowPromptId(uint32_t stringId) { calls.push_back("prompt " + std::to_string(stringId)); }
 
+void RecordingTabBar::ShowCursorPos(int32_t x, int32_t y) {
+  calls.push_back("cursor " + std::to_string(x) + "," + std::to_string(y));
+}
+
+void RecordingTabBar::ShowCursorDelta(int32_t x, int32_t y, int32_t distance) {
+  calls.push_back("delta " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(distance));
+}
+
 void RecordingTabBar::SetRulerDivisions(kv::RulerHandle ruler, int32_t orientation, const kv::SheetHeader&,
                                         std::span<const char* const> labels, std::span<const int32_t> positions) {
   std::string line = "divisions " + Handle(ruler) + " " + std::to_string(orientation);

@@ -2,7 +2,9 @@
 // A window for the sheet view's code without any widget: a client area of
 // a chosen size, two scroll bars that clamp like the platform's, an update
 // rectangle, and a log of what the view asked of it ("invalidate all
-// erase", "invalidate l,t,r,b erase", "scroll dx,dy clip l,t,r,b", "update").
+// erase", "invalidate l,t,r,b erase", "scroll dx,dy clip l,t,r,b", "update",
+// "capture", "release capture", "focus", "activate frame", "popup <menu> at
+// x,y"). Window Dcs are kept, the last one in windowDc.
 
 #include <functional>
 #include <memory>
@@ -67,10 +69,40 @@ class FakeViewWindow final : public kv::ViewWindow {
     }
   }
   kv::Dc* GetDC() override {
+    if (noWindowDc) return nullptr;
+    if (windowDc) earlierDcs.push_back(std::move(windowDc));
     windowDc = std::make_unique<kv::RecordingDc>(kv::DeviceCaps{client.right, client.bottom});
+    ++openDcs;
     return windowDc.get();
   }
-  void ReleaseDC(kv::Dc*) override {}
+  void ReleaseDC(kv::Dc*) override { --openDcs; }
+  void SetCapture() override {
+    captured = true;
+    log.push_back("capture");
+  }
+  void ReleaseCapture() override {
+    captured = false;
+    log.push_back("release capture");
+  }
+  void SetCursor(kv::ViewCursor shown) override { cursor = shown; }
+  void SetFocus() override { log.push_back("focus"); }
+  void ActivateFrame() override { log.push_back("activate frame"); }
+  bool TrackPopupMenu(uint32_t menuId, kv::Point at) override {
+    log.push_back("popup " + std::to_string(menuId) + " at " + std::to_string(at.x) + "," + std::to_string(at.y));
+    return menusLoad;
+  }
+
+  // Every call made on the window Dcs so far, oldest first.
+  std::vector<kv::DcCall> WindowDcCalls() const {
+    std::vector<kv::DcCall> all;
+    for (const auto& dc : earlierDcs) all.insert(all.end(), dc->calls().begin(), dc->calls().end());
+    if (windowDc) all.insert(all.end(), windowDc->calls().begin(), windowDc->calls().end());
+    return all;
+  }
+  void ForgetWindowDcs() {
+    earlierDcs.clear();
+    windowDc.reset();
+  }
   kv::Document* ViewDocument() const override { return document; }
   const kv::RulerHost* ParentRulers() const override { return rulers; }
   void RunAfterPaint(std::function<void()> action) override {
@@ -110,6 +142,12 @@ class FakeViewWindow final : public kv::ViewWindow {
   bool painting = false;
   std::vector<std::function<void()>> afterPaint;
   std::unique_ptr<kv::RecordingDc> windowDc;
+  std::vector<std::unique_ptr<kv::RecordingDc>> earlierDcs;
+  int openDcs = 0;
+  bool noWindowDc = false;
+  bool captured = false;
+  kv::ViewCursor cursor = kv::ViewCursor::Tool;  // none set yet
+  bool menusLoad = true;
 
  private:
   kv::ScrollBarState& Bar(int32_t bar) { return bar == kv::SB_VERT ? vertical : horizontal; }

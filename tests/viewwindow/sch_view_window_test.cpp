@@ -1,16 +1,20 @@
 // The sheet view in its window, offscreen: a generated sample sheet opened
 // through a sheet template into a frame of the main window, fitted, zoomed
 // in, scrolled right and down through its scroll bars and back, with the
-// origin and zoom after each step and pixels of the painted image.
+// origin and zoom after each step and pixels of the painted image; then the
+// zoom-window tool and the crosshair driven by real mouse events.
 
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "data/batch_state.h"
+#include "data/config_block.h"
 #include "data/config_files.h"
 #include "data/config_tables.h"
 #include "data/configuration_reload.h"
@@ -22,6 +26,7 @@
 #include "support/recording_prompter.h"
 #include "support/temp_dir.h"
 #include "tools/sample_generator/sample_project.h"
+#include "view/view_tools.h"
 #include "view/window/sch_view.h"
 
 namespace {
@@ -35,6 +40,11 @@ constexpr QRgb kWireRed = 0xFFC00000;  // the wire and the junction, 0x0000C0 st
 constexpr int32_t kWireX = 5000;
 constexpr int32_t kWireY = 6500;
 
+// The device pixel of a document point at the view's transform.
+QPoint DeviceOf(const kv::SchViewCore& core, kv::Point p) {
+  return {(p.x - core.OriginX()) / core.Zoom(), (p.y - core.OriginY()) / core.Zoom()};
+}
+
 class SheetWindow : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -43,6 +53,7 @@ class SheetWindow : public ::testing::Test {
     kvtest::AddSheetViewTemplate(frame);
   }
   void TearDown() override {
+    kv::ResetCurrentTool();
     kv::ReleaseLibraries();
     kv::ResetConfigDefaults();
     kv::ClearProjectForTesting();
@@ -191,6 +202,115 @@ TEST_F(SheetWindow, TheCommandsReachTheViewThroughTheCommandChain) {
   EXPECT_TRUE(view->OnCommand(kv::ID_ZOOM_AUTO));
   EXPECT_EQ(view->Core().Zoom(), fit);
   EXPECT_TRUE(view->OnCommand(kv::ID_REDRAW));
+}
+
+TEST_F(SheetWindow, TwoClicksOfTheZoomWindowToolZoomToTheirRectangle) {
+  kv::CSchView* view = Open("Sheet1.sch");
+  ASSERT_NE(view, nullptr);
+  Settle(*view);
+  view->OnZoomAuto();
+  Settle(*view);
+  kv::SchViewCore& core = view->Core();
+  kv::CSchDoc* document = view->GetDocument();
+  ASSERT_NE(document, nullptr);
+  const int32_t fit = core.Zoom();
+  const kv::Rect client = view->GetClientRect();
+  const int32_t cw = static_cast<int32_t>(client.Width());
+  const int32_t ch = static_cast<int32_t>(client.Height());
+  ASSERT_GT(cw, 200);
+  ASSERT_GT(ch, 150);
+
+  EXPECT_TRUE(view->OnCommand(kv::ID_ZOOM_WINDOW));
+  EXPECT_EQ(kv::g_currentTool, kv::kToolZoomWindow);
+  QWidget* area = view->viewport();
+  const QPoint first(cw / 5, ch / 5);
+  const QPoint far(cw * 3 / 5, ch * 3 / 5);
+  const QPoint second(cw / 2, ch / 2);
+  const kv::Point p1 = core.SnappedDocumentPoint({first.x(), first.y()});
+  const kv::Point pFar = core.SnappedDocumentPoint({far.x(), far.y()});
+  const kv::Point p2 = core.SnappedDocumentPoint({second.x(), second.y()});
+
+  QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, first);
+  EXPECT_FALSE(core.m_bToolIdle);
+  EXPECT_FALSE(view->HasCapture());
+
+  // The band's bottom edge, once the mouse is at `far`, inverts the pixel
+  // under it; moving on to `second` gives it back.
+  const QPoint cornerFirst = DeviceOf(core, p1);
+  const QPoint cornerFar = DeviceOf(core, pFar);
+  const QPoint onFarEdge((cornerFirst.x() + cornerFar.x()) / 2, cornerFar.y());
+  const QRgb before = view->BackingImage().pixel(onFarEdge);
+  QTest::mouseMove(area, far);
+  Settle(*view);
+  EXPECT_TRUE(core.m_bRubberBand);
+  EXPECT_EQ(view->BackingImage().pixel(onFarEdge) & 0xFFFFFF, ~before & 0xFFFFFF);
+  QTest::mouseMove(area, second);
+  Settle(*view);
+  EXPECT_EQ(view->BackingImage().pixel(onFarEdge), before);
+
+  QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, second);
+  Settle(*view);
+  EXPECT_TRUE(core.m_bToolIdle);
+  EXPECT_FALSE(core.m_bRubberBand);
+  EXPECT_EQ(kv::g_currentTool, kv::kToolZoomWindow);
+
+  // The zoom that shows the larger side of the rectangle; the origin on the
+  // grid below its top-left corner, then on the scroll unit at the paint.
+  const int32_t g = document->Header().gridStep();
+  ASSERT_GT(g, 0);
+  const int32_t zoom = std::max({(p2.x - p1.x) / cw, (p2.y - p1.y) / ch, 1});
+  EXPECT_EQ(core.Zoom(), zoom);
+  EXPECT_LT(core.Zoom(), fit);
+  const int32_t unit = 10 * zoom;
+  EXPECT_EQ(core.OriginX(), p1.x / g * g / unit * unit);
+  EXPECT_EQ(core.OriginY(), p1.y / g * g / unit * unit);
+  EXPECT_EQ(view->horizontalScrollBar()->value(), core.OriginX() / unit);
+  EXPECT_TRUE(prompter.texts.empty());
+
+  // A double click brings the select tool back.
+  QTest::mouseDClick(area, Qt::LeftButton, Qt::NoModifier, first);
+  EXPECT_EQ(kv::g_currentTool, kv::kToolSelect);
+}
+
+TEST_F(SheetWindow, TheGridCommandTogglesTheGridSettingBackAndForth) {
+  kv::CSchView* view = Open("Sheet1.sch");
+  ASSERT_NE(view, nullptr);
+  Settle(*view);
+  const uint8_t shown = kv::g_config.gridShown();
+  EXPECT_TRUE(view->OnCommand(kv::ID_VIEW_GRID));
+  EXPECT_EQ(kv::g_config.gridShown(), ~shown & 1);
+  EXPECT_TRUE(view->OnCommand(kv::ID_VIEW_GRID));
+  EXPECT_EQ(kv::g_config.gridShown(), shown & 1);
+}
+
+TEST_F(SheetWindow, TheCrosshairFollowsRealMovesAndGivesThePixelsBack) {
+  kv::g_config.Set<uint8_t>(kv::config_offset::kCursorMode, kv::kCursorCrosshair);
+  kv::CSchView* view = Open("Sheet1.sch");
+  ASSERT_NE(view, nullptr);
+  Settle(*view);
+  const QImage clean = view->BackingImage().copy();
+  QWidget* area = view->viewport();
+  QTest::mouseMove(area, QPoint(40, 30));
+  Settle(*view);
+  const kv::Point a = view->Core().m_ptCrosshair;
+  EXPECT_TRUE(view->Core().m_bCrosshairShown);
+  const QPoint onA(a.x, a.y + 20);
+  EXPECT_EQ(view->BackingImage().pixel(onA) & 0xFFFFFF, ~clean.pixel(onA) & 0xFFFFFF);
+  QTest::mouseMove(area, QPoint(90, 70));
+  Settle(*view);
+  const kv::Point b = view->Core().m_ptCrosshair;
+  ASSERT_NE(a.x, b.x);
+  ASSERT_NE(a.y, b.y);
+  // The old cross is gone, the new one is there; nothing else changed.
+  EXPECT_EQ(view->BackingImage().pixel(onA), clean.pixel(onA));
+  const QPoint onB(b.x + 25, b.y);
+  EXPECT_EQ(view->BackingImage().pixel(onB) & 0xFFFFFF, ~clean.pixel(onB) & 0xFFFFFF);
+  int changedOffTheCross = 0;
+  const QImage& image = view->BackingImage();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      changedOffTheCross += x != b.x && y != b.y && image.pixel(x, y) != clean.pixel(x, y);
+  EXPECT_EQ(changedOffTheCross, 0);
 }
 
 }  // namespace

@@ -232,8 +232,17 @@ bool ScrollView::TrackPopupMenu(uint32_t menuId, Point screenPoint) {
   callbacks.update = [self](CommandUi& ui) {
     if (self) UpdateCommandFrom(self, ui);
   };
+  // Posted, as a menu posts its command: it runs once the handler that
+  // opened the menu has returned, so a command that closes the view cannot
+  // pull the view out from under that handler.
   callbacks.run = [self](uint32_t id) {
-    if (self) RouteCommandFrom(self, id);
+    if (!self) return;
+    QMetaObject::invokeMethod(
+        self,
+        [self, id] {
+          if (self) RouteCommandFrom(self, id);
+        },
+        Qt::QueuedConnection);
   };
   std::unique_ptr<QMenu> popup = BuildPopupMenu(*menu, callbacks);
   if (!popup) return false;

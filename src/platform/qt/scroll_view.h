@@ -133,9 +133,9 @@ class ScrollView : public QAbstractScrollArea, public DocumentView, public Comma
   bool HasCapture() const { return captured_; }
   void SetCursor(const QCursor& cursor);
 
-  // Opens the first pop-up of the menu resource at a screen point; its
-  // commands go through this view's command chain. False when the source
-  // lacks the menu.
+  // Opens the first pop-up of the menu resource at a screen point; the
+  // command chosen goes through this view's command chain after the caller
+  // has returned to the event loop. False when the source lacks the menu.
   bool TrackPopupMenu(uint32_t menuId, Point screenPoint);
 
   // The view is leaving its frame: no more updates, no document.

@@ -4,10 +4,12 @@
 
 #include "data/batch_state.h"
 #include "platform/core/command_ids.h"
+#include "platform/core/resource_ids.h"
 #include "platform/core/trace.h"
 #include "platform/metafile/metafile_player.h"
 #include "platform/qt/child_frame_window.h"
 #include "platform/qt/paint_scope.h"
+#include "platform/qt/resource_image.h"
 #include "view/metafile_hook.h"
 #include "view/ruler_host.h"
 
@@ -37,6 +39,22 @@ class CSchView::Window final : public ViewWindow {
   void ReleaseDC(Dc* dc) override { view_.ReleaseDC(dc); }
   Document* ViewDocument() const override { return view_.DocumentView::GetDocument(); }
   const RulerHost* ParentRulers() const override { return dynamic_cast<const RulerHost*>(view_.GetParentFrame()); }
+  void SetCapture() override { view_.SetCapture(); }
+  void ReleaseCapture() override { view_.ReleaseCapture(); }
+  void SetCursor(ViewCursor cursor) override {
+    switch (cursor) {
+      case ViewCursor::Arrow: view_.SetCursor(LoadStandardCursor(StandardCursor::Arrow)); break;
+      case ViewCursor::IBeam: view_.SetCursor(LoadStandardCursor(StandardCursor::IBeam)); break;
+      case ViewCursor::Tool: view_.SetCursor(LoadResourceCursor(IDCUR_TOOL)); break;
+    }
+  }
+  void SetFocus() override { view_.SetFocus(); }
+  void ActivateFrame() override {
+    if (ChildFrameWindow* frame = view_.GetParentFrame()) frame->ActivateFrame(-1);
+  }
+  bool TrackPopupMenu(uint32_t menuId, Point clientPoint) override {
+    return view_.TrackPopupMenu(menuId, view_.ClientToScreen(clientPoint));
+  }
   void RunAfterPaint(std::function<void()> action) override {
     PaintScope::AfterPaint([view = QPointer<CSchView>(&view_), action = std::move(action)] {
       if (view) action();
@@ -55,6 +73,10 @@ CSchView::CSchView() : window_(std::make_unique<Window>(*this)), core_(std::make
   HandleCommand(ID_REDRAW, [this] { OnRedraw(); });
   HandleCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
   HandleCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
+  HandleCommand(ID_SELECT_OBJECT, [this] { core_->OnSelectObject(); });
+  HandleCommand(ID_VIEW_GRID, [this] { core_->OnViewGrid(); });
+  HandleCommand(ID_ZOOM_WINDOW, [this] { core_->OnZoomWindow(); });
+  HandleUpdate(ID_ZOOM_WINDOW, [this](CommandUi& ui) { core_->OnUpdateZoomWindow(ui); });
 }
 
 CSchView::~CSchView() {

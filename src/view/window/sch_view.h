@@ -10,8 +10,10 @@
 // (view/ruler_host.h) to feed the rulers, otherwise none are fed; g_pTabDlg
 // for the tab bar, otherwise nothing is told. Commands it handles: zoom in
 // (ID_ZOOM_IN), zoom out (ID_ZOOM_OUT), fit (ID_ZOOM_AUTO), redraw
-// (ID_REDRAW), print (ID_FILE_PRINT) and print preview
-// (ID_FILE_PRINT_PREVIEW). Making one binds the metafile player for the sheets' pictures.
+// (ID_REDRAW), print (ID_FILE_PRINT), print preview
+// (ID_FILE_PRINT_PREVIEW), the select tool (ID_SELECT_OBJECT), the
+// zoom-window tool (ID_ZOOM_WINDOW, shown as a radio item while it is the
+// tool) and the grid toggle (ID_VIEW_GRID). Making one binds the metafile player for the sheets' pictures.
 
 #include <cstdint>
 #include <memory>
@@ -41,6 +43,14 @@ class CSchView : public ScrollView {
   void OnSize(uint32_t type, int32_t cx, int32_t cy) override;
   void OnHScroll(uint32_t code, int32_t position) override;
   void OnVScroll(uint32_t code, int32_t position) override;
+  void OnLButtonDown(uint32_t flags, Point point) override { core_->OnLButtonDown(flags, point); }
+  void OnLButtonUp(uint32_t flags, Point point) override { core_->OnLButtonUp(flags, point); }
+  void OnLButtonDblClk(uint32_t flags, Point point) override { core_->OnLButtonDblClk(flags, point); }
+  void OnMouseMove(uint32_t flags, Point point) override { core_->OnMouseMove(flags, point); }
+  void OnRButtonDown(uint32_t flags, Point point) override { core_->OnRButtonDown(flags, point); }
+  // Keys do nothing; typed characters get the window's default handling.
+  void OnKeyDown(uint32_t key, uint32_t repeat, uint32_t flags) override { core_->OnKeyDown(key, repeat, flags); }
+  bool OnSetCursor() override { return core_->OnSetCursor(); }
 
   void OnZoomIn() { core_->OnZoomIn(); }
   void OnZoomOut() { core_->OnZoomOut(); }
