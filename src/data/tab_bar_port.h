@@ -49,13 +49,6 @@ class TabBarPort {
   // distance is always 0.
   virtual void ShowCursorDelta(int32_t /*x*/, int32_t /*y*/, int32_t /*distance*/) {}
 
-  // ---- What the sheet view's mouse handling shows in the coordinate panel.
-
-  // The cursor at (x, y), document units; it becomes the anchor.
-  virtual void ShowCursorPos(int32_t, int32_t) {}
-  // The cursor at (x, y) while the anchor stays; the third value is always 0.
-  virtual void ShowCursorDelta(int32_t, int32_t, int32_t) {}
-
   // ---- The rulers of a sheet frame.
 
   // Labels (zero-terminated, the bar copies them) and positions in document
