@@ -22,8 +22,6 @@ constexpr uint32_t kClipboardMetafilePicture = 3;  // a Windows metafile
 constexpr uint32_t kClipboardDib = 8;              // a packed device-independent bitmap
 constexpr uint32_t kClipboardEnhMetafile = 14;     // an enhanced metafile
 
-constexpr uint32_t kAspectContent = 1;
-
 struct OlePresentation {
   uint32_t format = 0;         // 0 for none or a registered format
   std::string registeredName;  // the registered format's name
