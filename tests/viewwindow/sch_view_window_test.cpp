@@ -111,6 +111,7 @@ TEST_F(SheetWindow, FitZoomInScrollRightAndDownAndBack) {
   EXPECT_EQ(PixelAt(*view, kWireX, kWireY), kWireRed);
   EXPECT_EQ(PixelAt(*view, 14000, 14000), kBackground);
   EXPECT_EQ(PixelAt(*view, 1500, 18750), kBorderBlack);  // the metafile picture's frame, played
+  EXPECT_EQ(PixelAt(*view, 7000, 18750), kBorderBlack);  // the OLE object's cached picture, its frame
 
   // Zoom in about the centre; the paint rounds the origin to the scroll unit.
   view->OnZoomIn();

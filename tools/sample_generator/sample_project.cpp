@@ -12,6 +12,7 @@
 #include "support/config_fixture.h"
 #include "support/element_fixture.h"
 #include "support/library_fixture.h"
+#include "support/ole_presentation_fixture.h"
 #include "support/project_fixture.h"
 #include "support/sample_emf.h"
 #include "support/sheet_fixture.h"
@@ -150,7 +151,8 @@ std::vector<uint8_t> Sheet1() {
   kvtest::SheetImage image;
   image.header = SampleHeader();
   image.elements = EveryKindElements();
-  image.oleItems = {{}};
+  // The OLE object shows its cached picture: the same drawing as the metafile beside it.
+  image.oleItems = {{.storage = kvtest::StorageWithPresentations({{.format = 14, .data = kvtest::SampleEmf(400, 250)}})}};
   return image.build().take();
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/metafile/metafile_player.h"
 #include "platform/qt/qpainter_dc.h"
+#include "view/document_ole_items.h"
 #include "view/metafile_hook.h"
 
 namespace kv {
@@ -13,6 +14,8 @@ OffscreenSheetView::OffscreenSheetView(CSchDoc& document, int32_t width, int32_t
   SetMetafilePlayer(&PlayEnhMetaFile);
   image_.fill(Qt::white);
   core_ = std::make_unique<SchViewCore>(*this);
+  oleItems_ = std::make_unique<DocumentOleItems>([this] { return &document_; });
+  core_->SetOleItemHost(oleItems_.get());
 }
 
 OffscreenSheetView::~OffscreenSheetView() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/sheet_document.h"
+#include "view/ole_items.h"
 #include "view/sch_view_core.h"
 #include "view/view_window.h"
 
@@ -20,7 +21,7 @@ class QPainterDc;
 
 class OffscreenSheetView final : public ViewWindow {
  public:
-  // Binds the metafile player, as the window does.
+  // Binds the metafile player and the document's OLE items, as the window does.
   OffscreenSheetView(CSchDoc& document, int32_t width, int32_t height);
   ~OffscreenSheetView() override;
 
@@ -64,6 +65,7 @@ class OffscreenSheetView final : public ViewWindow {
   std::vector<std::function<void()>> afterPaint_;
   std::unique_ptr<QPainterDc> windowDc_;
   std::unique_ptr<SchViewCore> core_;
+  std::unique_ptr<OleItemHost> oleItems_;
 };
 
 }  // namespace kv

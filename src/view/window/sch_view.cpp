@@ -10,6 +10,7 @@
 #include "platform/qt/child_frame_window.h"
 #include "platform/qt/paint_scope.h"
 #include "platform/qt/resource_image.h"
+#include "view/document_ole_items.h"
 #include "view/metafile_hook.h"
 #include "view/ruler_host.h"
 
@@ -67,6 +68,9 @@ class CSchView::Window final : public ViewWindow {
 
 CSchView::CSchView() : window_(std::make_unique<Window>(*this)), core_(std::make_unique<SchViewCore>(*window_)) {
   SetMetafilePlayer(&PlayEnhMetaFile);
+  oleItems_ = std::make_unique<DocumentOleItems>(
+      [this] { return dynamic_cast<const CSchDoc*>(DocumentView::GetDocument()); });
+  core_->SetOleItemHost(oleItems_.get());
   HandleCommand(ID_ZOOM_IN, [this] { OnZoomIn(); });
   HandleCommand(ID_ZOOM_OUT, [this] { OnZoomOut(); });
   HandleCommand(ID_ZOOM_AUTO, [this] { OnZoomAuto(); });

@@ -21,6 +21,7 @@
 #include "data/sheet_document.h"
 #include "platform/qt/print_info.h"
 #include "platform/qt/scroll_view.h"
+#include "view/ole_items.h"
 #include "view/sch_view_core.h"
 
 namespace kv {
@@ -97,6 +98,7 @@ class CSchView : public ScrollView {
   class Window;
   std::unique_ptr<Window> window_;
   std::unique_ptr<SchViewCore> core_;
+  std::unique_ptr<OleItemHost> oleItems_;  // the document's embedded objects
 };
 
 }  // namespace kv
