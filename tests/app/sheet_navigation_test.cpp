@@ -281,7 +281,7 @@ TEST_F(Navigation, ACurrentGroupOutsideTheGroupsOpensNothing) {
 TEST_F(Navigation, OtherDocumentsGoToTheirProgramOrTheDesktopWithTheirNameAsOneArgument) {
   std::vector<kv::DocumentLaunch> started;
   kv::SetDocumentStarter([&](const kv::DocumentLaunch& launch) { started.push_back(launch); });
-  const std::string quoted = "Spec \"a\" & b.txt";
+  const std::string quoted = "Notes \"a\" & b.txt";
   ASSERT_TRUE(StartOnProject({{"Docs",
                                {kvtest::ProjectEntry("manual.pdf", "", "001", kv::kEntryDocument),
                                 kvtest::ProjectEntry(quoted, "", "002", kv::kEntryDocument, "viewer"),
