@@ -13,6 +13,7 @@
 #include "view/scoped_selection.h"
 #include "view/screen_symbol_canvas.h"
 #include "view/shape_rules.h"
+#include "view/symbol_text_rules.h"
 #include "view/symbol_drawer.h"
 #include "view/text_align.h"
 #include "view/text_box_measure.h"
@@ -134,11 +135,7 @@ void PrintSymbolCanvas::DrawText(int32_t x, int32_t y, std::string_view text, Lo
   if (text.empty()) return;
   FontAngles restore(font);
   const int32_t h0 = restore.height();
-  if ((flags & kSymbolTextTurns) != 0) {
-    const int64_t turn = 10 * static_cast<int64_t>(symbol_.CurrentInstance().Angle());
-    font.lfEscapement = SaturateInt32(font.lfEscapement - turn);
-    font.lfOrientation = SaturateInt32(font.lfOrientation - turn);
-  }
+  TurnFontWithSymbol(font, symbol_, flags);
   const int32_t height = PrintLength(static_cast<int64_t>(h0) * kTextHeightUnits);
   const int32_t width = PrintCharWidth(h0, symbol_.PrintScale());
   if ((flags & kSymbolTextScales) != 0 && symbol_.Scaled()) {
@@ -148,10 +145,7 @@ void PrintSymbolCanvas::DrawText(int32_t x, int32_t y, std::string_view text, Lo
     font.lfHeight = height;
     font.lfWidth = SaturateInt32(std::abs(static_cast<int64_t>(width)));
   }
-  if ((flags & kSymbolTextScales) != 0) {
-    if (symbol_.MirrorX()) code += kMirroredXCodes;
-    if (symbol_.MirrorY()) code += kMirroredYCodes;
-  }
+  code = MirroredTextCode(code, symbol_, flags);
   PreparePrintFont(font);
   const GdiObject made = dc_.CreateFontIndirect(font);
   if (!made) {
@@ -165,15 +159,7 @@ void PrintSymbolCanvas::DrawText(int32_t x, int32_t y, std::string_view text, Lo
   const ColorRef previousColor = dc_.SetTextColor(symbol_.PenColor());
   if (text.find('\n') != std::string_view::npos) {
     TextBox measured{};
-    if (!box) {
-      LogFont unturned = font;
-      unturned.lfHeight = h0;
-      unturned.lfEscapement = restore.escapement();
-      unturned.lfOrientation = restore.escapement();
-      GetTextBox(&dc_, text, unturned, measured, code);
-      box = &measured;
-    }
-    DrawTextLines(x, y, text, box);
+    DrawTextLines(x, y, text, TextLinesBox(dc_, text, font, restore, code, box, measured));
   } else {
     dc_.TextOut(PrintX(x), PrintY(y), text);
   }

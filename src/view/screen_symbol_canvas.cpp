@@ -9,6 +9,7 @@
 #include "view/saturate.h"
 #include "view/scoped_selection.h"
 #include "view/shape_rules.h"
+#include "view/symbol_text_rules.h"
 #include "view/text_align.h"
 #include "view/text_box_measure.h"
 
@@ -110,11 +111,7 @@ void ScreenSymbolCanvas::DrawText(int32_t x, int32_t y, std::string_view text, L
   if (text.empty()) return;
   FontAngles restore(font);
   const int32_t h0 = restore.height();
-  if ((flags & kSymbolTextTurns) != 0) {
-    const int64_t turn = 10 * static_cast<int64_t>(symbol_.CurrentInstance().Angle());
-    font.lfEscapement = SaturateInt32(font.lfEscapement - turn);
-    font.lfOrientation = SaturateInt32(font.lfOrientation - turn);
-  }
+  TurnFontWithSymbol(font, symbol_, flags);
   const int32_t z = transform_.Divisor();
   const int32_t height = SaturateInt32(static_cast<int64_t>(h0) * 45 / z);
   const int32_t width = ScaledCharWidth(h0, z);
@@ -125,10 +122,7 @@ void ScreenSymbolCanvas::DrawText(int32_t x, int32_t y, std::string_view text, L
     font.lfHeight = height;
     font.lfWidth = width;
   }
-  if ((flags & kSymbolTextScales) != 0) {
-    if (symbol_.MirrorX()) code += kMirroredXCodes;
-    if (symbol_.MirrorY()) code += kMirroredYCodes;
-  }
+  code = MirroredTextCode(code, symbol_, flags);
   if (font.lfHeight == 0) return;
   const GdiObject made = dc_.CreateFontIndirect(font);
   if (!made) return;
@@ -139,15 +133,7 @@ void ScreenSymbolCanvas::DrawText(int32_t x, int32_t y, std::string_view text, L
   const ColorRef previousColor = dc_.SetTextColor(symbol_.PenColor());
   if (text.find('\n') != std::string_view::npos) {
     TextBox measured{};
-    if (!box) {
-      LogFont unturned = font;
-      unturned.lfHeight = h0;
-      unturned.lfEscapement = restore.escapement();
-      unturned.lfOrientation = restore.escapement();
-      GetTextBox(&dc_, text, unturned, measured, code);
-      box = &measured;
-    }
-    DrawTextLines(x, y, text, box);
+    DrawTextLines(x, y, text, TextLinesBox(dc_, text, font, restore, code, box, measured));
   } else {
     const Point p = Device(x, y);
     ClipTextOut(dc_, p.x, p.y, text);
