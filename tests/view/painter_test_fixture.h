@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/config_files.h"
+#include "data/config_tables.h"
 #include "data/library_store.h"
 #include "data/project.h"
 #include "platform/gdi/recording_dc.h"
@@ -61,6 +62,27 @@ class PainterTest : public ::testing::Test {
   kv::ScreenState view;
   kv::CSymbol symbol;
   RecordingPrompter prompter;
+};
+
+// For the drawing of placed symbols: the colour slots told apart (slot s is
+// 0x00010000 * (s + 1), the pin names kPinName) and a library of one symbol "S".
+class SymbolPainterTest : public PainterTest {
+ protected:
+  static constexpr uint32_t kPinName = 0x00CC0000;
+
+  void SetUp() override {
+    PainterTest::SetUp();
+    for (size_t s = 0; s < kv::kColorSlotCount; ++s) kv::g_colorSlots[s] = 0x00010000 * static_cast<uint32_t>(s + 1);
+    kv::g_colorSlots[kv::kColorPinName] = kPinName;
+  }
+
+  // A library in `slot` whose one symbol "S" has these graphics and pins.
+  void Library(std::vector<Record> graphics, std::vector<LibraryPinFields> pins = {}, int slot = 0,
+               int8_t type = 0) {
+    LibraryImage image;
+    image.symbols.push_back({.name = "S", .type = type, .graphics = std::move(graphics), .pins = std::move(pins)});
+    ASSERT_TRUE(LoadLibraryImage(image, slot));
+  }
 };
 
 }  // namespace kvtest

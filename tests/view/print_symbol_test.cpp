@@ -17,20 +17,12 @@ using kvtest::Record;
 
 constexpr uint32_t kPen = 0x000000AA;
 constexpr uint32_t kFill = 0x0000BB00;
-constexpr uint32_t kPinName = 0x00CC0000;
 
-class PrintSymbolTest : public kvtest::PainterTest {
+class PrintSymbolTest : public kvtest::SymbolPainterTest {
  protected:
   void SetUp() override {
-    PainterTest::SetUp();
-    for (size_t s = 0; s < kv::kColorSlotCount; ++s) kv::g_colorSlots[s] = 0x00010000 * static_cast<uint32_t>(s + 1);
-    kv::g_colorSlots[kv::kColorPinName] = kPinName;
+    SymbolPainterTest::SetUp();
     state.mapping = {.scale = 10, .offsetX = 0, .offsetY = 0, .flipY = 1};
-  }
-  void Library(std::vector<Record> graphics, std::vector<kvtest::LibraryPinFields> pins = {}) {
-    kvtest::LibraryImage image;
-    image.symbols.push_back({.name = "S", .graphics = std::move(graphics), .pins = std::move(pins)});
-    ASSERT_TRUE(kvtest::LoadLibraryImage(image, 0));
   }
   // Prints one symbol element at (5000, 3000) in kPen / kFill.
   void PrintSymbol(kvtest::SymbolFields fields, uint8_t layer = 0) {

@@ -19,24 +19,13 @@ using kvtest::Record;
 
 constexpr uint32_t kPen = 0x000000AA;
 constexpr uint32_t kFill = 0x0000BB00;
-constexpr uint32_t kPinName = 0x00CC0000;
 constexpr uint32_t kSelect = 0x00ABCDEF;
 
-class SymbolDrawerTest : public kvtest::PainterTest {
+class SymbolDrawerTest : public kvtest::SymbolPainterTest {
  protected:
   void SetUp() override {
-    PainterTest::SetUp();
-    for (size_t s = 0; s < kv::kColorSlotCount; ++s) kv::g_colorSlots[s] = 0x00010000 * static_cast<uint32_t>(s + 1);
-    kv::g_colorSlots[kv::kColorPinName] = kPinName;
+    SymbolPainterTest::SetUp();
     kv::g_colorSlots[kv::kColorSelect] = kSelect;
-  }
-
-  // A library in `slot` whose one symbol has these graphics and pins.
-  void Library(std::vector<Record> graphics, std::vector<kvtest::LibraryPinFields> pins = {}, int slot = 0,
-               int8_t type = 0) {
-    kvtest::LibraryImage image;
-    image.symbols.push_back({.name = "S", .type = type, .graphics = std::move(graphics), .pins = std::move(pins)});
-    ASSERT_TRUE(kvtest::LoadLibraryImage(image, slot));
   }
 
   // Draws one symbol element at (1000, 1000) in kPen / kFill on layer 0.
