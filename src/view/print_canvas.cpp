@@ -142,12 +142,8 @@ void PrintCanvas::DrawWall(const WallElement& wall) {
     ScopedSelection brush(dc_, dc_.CreateSolidBrush(state_.crFill));
     dc_.SelectStockObject(kStockNullPen);
     dc_.SetPolyFillMode(kFillAlternate);
-    const ElementSegment edge0 = wall.Edge(0);
-    const ElementSegment edge1 = wall.Edge(1);
-    points_[0] = Device(edge0.start);
-    points_[1] = Device(edge0.end);
-    points_[2] = Device(edge1.end);
-    points_[3] = Device(edge1.start);
+    const std::array<ElementPoint, 4> outline = WallOutline(wall);
+    for (size_t i = 0; i < outline.size(); ++i) points_[i] = Device(outline[i]);
     dc_.Polygon(std::span<const Point>(points_.data(), 4));
   }
   const GdiObject made = LinePen(wall.LineType(), state_.crPen);

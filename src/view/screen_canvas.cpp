@@ -139,12 +139,8 @@ void ScreenCanvas::DrawWall(const WallElement& wall) {
     ScopedSelection brush(dc_, dc_.CreateSolidBrush(view_.crFill));
     dc_.SelectStockObject(kStockNullPen);
     dc_.SetPolyFillMode(kFillAlternate);
-    const ElementSegment edge0 = wall.Edge(0);
-    const ElementSegment edge1 = wall.Edge(1);
-    points_[0] = device(edge0.start);
-    points_[1] = device(edge0.end);
-    points_[2] = device(edge1.end);
-    points_[3] = device(edge1.start);
+    const std::array<ElementPoint, 4> outline = WallOutline(wall);
+    for (size_t i = 0; i < outline.size(); ++i) points_[i] = device(outline[i]);
     ClipPolygon(dc_, std::span<Point>(points_.data(), 4));
   }
   ScopedSelection pen(dc_, LinePen(wall.LineType(), view_.crPen));

@@ -3,9 +3,11 @@
 // symbols alike.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 
+#include "data/element_records.h"
 #include "platform/gdi/gdi_geometry.h"
 #include "view/saturate.h"
 
@@ -22,6 +24,13 @@ constexpr uint8_t kRectHatched = 53;
 // Polygon styles.
 constexpr uint8_t kPolygonFilled = 25;
 constexpr uint8_t kPolygonHatched = 45;
+
+// The filled area of a wall: its first edge, then its second one backwards.
+inline std::array<ElementPoint, 4> WallOutline(const WallElement& wall) {
+  const ElementSegment first = wall.Edge(0);
+  const ElementSegment second = wall.Edge(1);
+  return {first.start, first.end, second.end, second.start};
+}
 
 // Circle styles drawn without a fill.
 constexpr bool IsHollowCircle(uint8_t style) { return style == 6 || style == 7 || style == 8 || style == 26; }
