@@ -94,13 +94,13 @@ void CSchApp::GetSheet(int skip, int /*quiet*/) {
   if (skip != 0) return;
   // A current group read from a file may lie outside the groups: then there
   // is no entry to open.
-  if (!HasCurrentGroup() || g_currentSheet < 0 || g_currentSheet >= g_groupSizes[g_currentGroup] ||
-      !CurrentEntry()) {
+  const CKavoDrw* current = CurrentEntry();
+  if (!current) {
     g_currentSheet = -1;
     return;
   }
   const int32_t entryIndex = g_currentSheet;
-  const CKavoDrw& entry = *CurrentEntry();
+  const CKavoDrw& entry = *current;
   const FolderRecord sheets = g_config.folder(kFolderSheets);
   g_sheetCreation.m_strSheetPath = MakeFullPath(sheets.driveText(), sheets.directoryText(), entry.name);
   Trace("Get Sheet:", g_sheetCreation.m_strSheetPath);
