@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "platform/core/full_path.h"
@@ -49,7 +51,11 @@ void StartOnThisMachine(const DocumentLaunch& launch) {
 
 DocumentLaunch PlanDocumentLaunch(const CKavoDrw& entry, const FolderRecord& sheets, bool print) {
   DocumentLaunch launch;
-  launch.file = ToLinuxPath(MakeFullPath(sheets.driveText(), sheets.directoryText(), entry.name));
+  // Absolute, so that no file name can pass for an option of the program.
+  std::error_code error;
+  const std::string file = ToLinuxPath(MakeFullPath(sheets.driveText(), sheets.directoryText(), entry.name));
+  const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+  launch.file = error ? file : absolute.lexically_normal().string();
   if (entry.program.empty()) {
     launch.kind = print ? DocumentLaunch::Kind::DefaultPrint : DocumentLaunch::Kind::DefaultOpen;
     return launch;

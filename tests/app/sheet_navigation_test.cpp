@@ -307,6 +307,11 @@ TEST_F(Navigation, OtherDocumentsGoToTheirProgramOrTheDesktopWithTheirNameAsOneA
   const kv::DocumentLaunch print = kv::PlanDocumentLaunch(entry, sheets, true);
   EXPECT_EQ(print.program, "/Tools/viewer.exe");
   EXPECT_EQ(print.arguments, (std::vector<std::string>{"/p", projectFolder + quoted}));
+  // A name that looks like an option reaches the program as an absolute path.
+  entry.name = "-rf";
+  kv::FolderRecord none{};
+  EXPECT_EQ(kv::PlanDocumentLaunch(entry, none, false).arguments,
+            (std::vector<std::string>{fs::current_path().string() + "/-rf"}));
   app->OpenProjectDocument(0, 1, 1);
   EXPECT_EQ(started.size(), 2u);
   app->OpenProjectDocument(0, 0, 1);
