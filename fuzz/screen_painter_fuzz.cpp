@@ -58,11 +58,17 @@ bool TouchingPlayer(kv::Dc&, std::span<const uint8_t> picture, const kv::Rect&) 
   return sum != 0;
 }
 
+// Items 0 to 3 exist. The screen draws only items whose state is not empty;
+// the page prints every bound record, so there an index may name no item.
 class Items final : public kv::OleItemHost {
  public:
+  bool printing = false;
   int32_t GetItemState(uint32_t index) override { return index < 4 ? 1 : kv::kOleItemEmptyState; }
   void DrawItem(uint32_t index, kv::Dc& dc, const kv::Rect& target, int32_t) override {
-    if (index >= 4) __builtin_trap();
+    if (index >= 4) {
+      if (!printing) __builtin_trap();
+      return;
+    }
     dc.RectVisible(target);
   }
 };
@@ -155,6 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    .flipY = 1};
   print.leftMargin = header.leftMargin();
   print.topMargin = header.topMargin();
+  items.printing = true;
   kv::PrintElements(dc, print, symbol, sheet);
   kv::ReleaseLibraries();
   return 0;

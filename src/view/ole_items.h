@@ -18,7 +18,8 @@ class OleItemHost {
   virtual ~OleItemHost() = default;
   // The state of item `index`; kOleItemEmptyState for an index that names no item.
   virtual int32_t GetItemState(uint32_t index) = 0;
-  // Draws the item's cached presentation into a device rectangle.
+  // Draws the item's cached presentation into a device rectangle; an index
+  // that names no item draws nothing (the page prints records whose item is empty).
   virtual void DrawItem(uint32_t index, Dc& dc, const Rect& target, int32_t aspect) = 0;
 };
 

@@ -130,6 +130,9 @@ TEST_F(SheetOleObjects, TheViewDrawsTheCachedPictureInTheRecordsRectangle) {
   EXPECT_EQ(items.GetItemState(0), kv::kOleItemLoadedState);
   EXPECT_EQ(items.GetItemState(1), kv::kOleItemEmptyState);
   EXPECT_EQ(items.GetItemState(2), kv::kOleItemEmptyState);
+  kv::RecordingDc printed;  // the page asks for every bound record, whether or not its item exists
+  items.DrawItem(2, printed, kTarget, kv::kOleItemOwnAspect);
+  EXPECT_TRUE(printed.DescribeDrawing().empty());
 
   SpyItems spy(items);
   view.SetOleItemHost(&spy);
