@@ -1,7 +1,8 @@
 // Any bytes loaded as a sheet through the sheet document: header, element
 // list, the record and symbol check (with the sample library loaded, so that
 // symbols are found and missing), the OLE part and the binding of its items.
-// Questions are answered Yes and No in turn. Afterwards the list must be
+// Questions are answered Yes and No in turn, the first answer taken from the
+// low bit of the last byte. Afterwards the list must be
 // walkable inside its block and every bound item must exist.
 
 #include <cstddef>
@@ -29,6 +30,8 @@ class AlternatingPrompter final : public kv::Prompter {
     yes_ = !yes_;
     return yes_ ? kv::PromptAnswer::Yes : kv::PromptAnswer::No;
   }
+  // Each input starts with the same answer, so that a crash replays.
+  void Restart(bool firstYes) { yes_ = !firstYes; }
 
  private:
   bool yes_ = false;
@@ -52,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = Setup();
   (void)ready;
   kv::ResetSheetCreation();
+  g_prompter.Restart(size > 0 && (data[size - 1] & 1) != 0);
   kv::MemorySource source(std::span<const uint8_t>(data, size));
   kv::LoadArchive archive{source, ""};
   kv::CSchDoc doc;

@@ -60,8 +60,13 @@ int CSchDoc::PreProcessSymbols() {
       const RecordCheck check = ValidateElementRecord(rest);
       ElementHeader header(rest.first(std::min(rest.size(), kElementHeaderBytes)));
       if (check == RecordCheck::kZeroLength) {
-        // A record without bytes of its own: only the question.
-        if (AskYesNo(kZeroLengthQuestion, PromptIcon::Exclamation)) limit = static_cast<uint32_t>(offset);
+        // A record without bytes of its own: only the question. Kept, it is
+        // still the last record a walk reaches, so an Ole Object is bound too.
+        if (AskYesNo(kZeroLengthQuestion, PromptIcon::Exclamation)) {
+          limit = static_cast<uint32_t>(offset);
+        } else if (header.Kind() == kElementOleObject) {
+          m_checkedOleRecords.push_back(static_cast<size_t>(offset));
+        }
         break;
       }
       if (LengthUnusable(check) && AskYesNo(LoadResourceString(IDS_DISPLAY_LIST_ERRORS), PromptIcon::Exclamation)) {

@@ -166,6 +166,24 @@ TEST_F(SheetDocumentTest, TheHideOleOptionDeletesEveryOleObject) {
   kv::g_config.Set<int32_t>(kv::config_offset::kHideOleObjects, 0);
 }
 
+// A record of length 0 has only its header: no room for an item reference,
+// so kept on a No it is deleted, with or without an item of its ordinal.
+TEST_F(SheetDocumentTest, AZeroLengthOleObjectKeptOnANoIsDeleted) {
+  for (const size_t items : {0u, 1u}) {
+    SCOPED_TRACE(items);
+    SheetImage image;
+    Record ole = kvtest::OleObjectRecord({.ordinal = 0});
+    kv::StoreLE<int32_t>(ole.data() + 4, 0);
+    image.elements = {ole};
+    image.oleItems.resize(items);
+    kv::CSchDoc doc;
+    prompter.script({PromptAnswer::No});
+    ASSERT_TRUE(doc.OnOpenDocument(Write(image)));
+    ASSERT_EQ(doc.Elements().used(), ole.size());
+    EXPECT_TRUE(kv::ElementHeader(List(doc)).IsDeleted());
+  }
+}
+
 TEST_F(SheetDocumentTest, LoadingAndStoringLeaveTheFileAsItWas) {
   SheetImage image;
   // A record that runs past the list: answered Yes, the document is modified.
