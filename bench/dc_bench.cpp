@@ -11,7 +11,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,16 +24,6 @@ constexpr int kWidth = 1600;
 constexpr int kHeight = 1200;
 constexpr int kLines = 1000000;
 constexpr int kTexts = 100000;
-
-void EnsureApplication() {
-  static std::unique_ptr<QGuiApplication> app;
-  if (app) return;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char name[] = "dc_bench";
-  static char* argv[] = {name, nullptr};
-  app = std::make_unique<QGuiApplication>(argc, argv);
-}
 
 struct Line {
   int x1, y1, x2, y2;
@@ -146,7 +135,6 @@ double SecondsOf(void (*draw)(QImage&), QImage& image) {
 }
 
 void Compare(benchmark::State& state, void (*raw)(QImage&), void (*dc)(QImage&), int items) {
-  EnsureApplication();
   QImage image = Canvas();
   raw(image);  // fonts and caches warm for both
   dc(image);
@@ -172,4 +160,11 @@ BENCHMARK(Texts100k)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
