@@ -35,6 +35,7 @@ constexpr ResourceRecord kStrings[] = {
     TextRecord(IDS_PROMPT_READY, "Kavo Plus Windows - Ready"),
     TextRecord(IDS_DEFAULT_USER, "Default"),
     TextRecord(IDS_ABORT_PROCESSING, "Abort Processing"),
+    TextRecord(IDS_PRINT_START_FAILED, "Failed to start print job."),
     TextRecord(IDS_COMMAND_FAILED, "Command failed."),
 
     // Captions of the configuration defaults (the eleventh is the language module's).

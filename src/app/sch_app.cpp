@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <QPrinter>
+#include <cstdio>
 #include <cstring>
 
 #include "app/batch_run.h"
@@ -251,8 +252,15 @@ bool CSchApp::ProcessCommandLine() {
   if (!line.print) return true;
   g_printSettings.fitToPage = 1;
   g_printDirect = 1;
+  g_unprintedSheets = 0;
   ProcessProject(kBatchOperationPrint, kRangeWholeProject);
   g_batchMode = 1;
+  // Nobody watches this run: what it could not print is said on the way out.
+  if (g_unprintedSheets > 0) {
+    std::fprintf(stderr, "%d sheet(s) not printed: no printer is set up, or the printer refused the job.\n",
+                 g_unprintedSheets);
+    m_bPrintRunIncomplete = 1;
+  }
   return false;
 }
 
@@ -333,7 +341,8 @@ int CSchApp::ExitInstance() {
   m_hFontTemp.reset();
   m_nFontTempCount = 0;
   ReleaseTraceLog();
-  return Application::ExitInstance();
+  const int code = Application::ExitInstance();
+  return m_bPrintRunIncomplete ? kExitPrintIncomplete : code;
 }
 
 // ---- Services ----

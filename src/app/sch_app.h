@@ -48,6 +48,8 @@ inline constexpr char kDeleteLogoExport[] = "_DeleteLogo";
 inline constexpr char kAboutBoxExport[] = "_KVAb";
 inline constexpr char kAboutVersion[] = "2.20";
 inline constexpr char kStartupFailed[] = "Startup Failed";
+// The exit status of a "/PRINT" run that could not print every sheet.
+inline constexpr int kExitPrintIncomplete = 1;
 
 // The profile's organisation and program names.
 inline constexpr char kProfileOrganization[] = "Kavo";
@@ -167,6 +169,8 @@ class CSchApp : public Application, public ProjectNavigator {
   MemHandle m_hFontTemp;
   int16_t m_nFontTempCount = 0;
   OleTemplateServer m_server;
+  // A "/PRINT" run that left sheets unprinted ends with kExitPrintIncomplete.
+  int32_t m_bPrintRunIncomplete = 0;
 
  private:
   // Steps of InitInstance.

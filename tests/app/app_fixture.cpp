@@ -73,12 +73,13 @@ bool AppFixture::Start(std::vector<std::string> arguments) {
   return app->InitInstance();
 }
 
-void AppFixture::Stop() {
+int AppFixture::Stop() {
   delete kv::MainFrameWindow::Instance();
   FlushDeletes();
-  app->ExitInstance();
+  const int status = app->ExitInstance();
   app.reset();
   FlushDeletes();
+  return status;
 }
 
 std::vector<std::string> AppFixture::Events() const {

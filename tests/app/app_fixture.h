@@ -36,7 +36,8 @@ class AppFixture : public ::testing::Test {
   // Makes the application and runs InitInstance with these arguments.
   bool Start(std::vector<std::string> arguments = {});
   // Takes the main window down as the framework does, then ExitInstance.
-  void Stop();
+  // Returns what the shut-down returns: the program's exit status.
+  int Stop();
 
   // The second column of every line of the log, in order.
   std::vector<std::string> Events() const;

@@ -395,6 +395,32 @@ TEST_F(BatchRun, APrintStartPrintsTheWholeProjectThroughTheSheetViewsAndEnds) {
   EXPECT_EQ(printer.painters, 2u) << "unchecked sheets too";
   EXPECT_EQ(SheetNames(), Steps{"a.sch"});
   EXPECT_TRUE(prompter.texts.empty());
+  EXPECT_EQ(kv::g_unprintedSheets, 0);
+  EXPECT_EQ(Stop(), 0);
+}
+
+// Nobody watches a print start: what it could not print makes it end with
+// a failure status instead of a dialog.
+TEST_F(BatchRun, APrintStartThatCannotPrintEndsWithAFailureStatus) {
+  WriteSheets({"a.sch", "b.sch"});
+  kvtest::ProjectImage project;
+  project.groups = {{"Main", {ProjectEntry("a.sch", "", "001"), ProjectEntry("b.sch", "", "002")}}};
+  project.build().writeTo(projectFolder + "Plant.prg");
+  const std::vector<std::string> start = {"/PRINT", "/PROJECT:" + projectFolder + "Plant.prg"};
+
+  kvtest::CountingPrinter refusing(dir.file("no such folder/out.pdf"));
+  kv::SetCurrentPrinterForTesting(&refusing);
+  EXPECT_FALSE(Start(start));
+  EXPECT_EQ(kv::g_unprintedSheets, 2);
+  EXPECT_TRUE(prompter.texts.empty());
+  EXPECT_EQ(Stop(), kv::kExitPrintIncomplete);
+
+  kv::SetCurrentPrinterForTesting(nullptr);
+  if (kv::CurrentPrinter()) GTEST_SKIP() << "this machine has a printer";
+  EXPECT_FALSE(Start(start));
+  EXPECT_EQ(kv::g_unprintedSheets, 2);
+  EXPECT_TRUE(prompter.texts.empty());
+  EXPECT_EQ(Stop(), kv::kExitPrintIncomplete);
 }
 
 }  // namespace

@@ -230,6 +230,22 @@ TEST_F(SheetPrint, DirectPrintingShowsNoDialogAndPrintsEachCopy) {
   EXPECT_EQ(PagesPrinted(), 2u);
 }
 
+TEST_F(SheetPrint, APrinterThatRefusesTheJobIsReportedOrCountedWhenNobodyWatches) {
+  printer.setOutputFileName(QString::fromStdString(folder.file("no such folder/page.pdf")));
+  kv::g_printDirect = 1;
+  kv::g_printCopies = 2;
+  view->PrintCopies();
+  EXPECT_EQ(kv::g_unprintedSheets, 2);
+  EXPECT_TRUE(prompter.texts.empty());
+
+  kv::ResetBatchMode();
+  ModalAnswers answers({[](QWidget& d) { Click(d, kv::IDC_OK); }});
+  view->OnFilePrint();
+  EXPECT_EQ(answers.Unanswered(), 0u);
+  EXPECT_EQ(prompter.texts, std::vector<std::string>{"Failed to start print job."});
+  EXPECT_EQ(kv::g_unprintedSheets, 0);
+}
+
 TEST_F(SheetPrint, ThePreviewButtonStoresTheSettingsAndPreviewsWithoutTheDialogAgain) {
   kv::g_printSettings.fitToPage = 0;
   bool previewShown = false;

@@ -57,6 +57,7 @@ inline constexpr uint32_t IDS_ABORT_PROCESSING = 33001;
 inline constexpr uint32_t IDS_SYMBOL_TYPE_FIRST = 33100;
 inline constexpr uint32_t IDS_ELEMENT_KIND_FIRST = 34000;
 inline constexpr uint32_t IDS_COLOR_SLOT_FIRST = 34050;
+inline constexpr uint32_t IDS_PRINT_START_FAILED = 61702;
 inline constexpr uint32_t IDS_COMMAND_FAILED = 61705;
 
 // ---- Dialog templates.

@@ -35,6 +35,8 @@ class QPainterDc final : public Dc {
   ~QPainterDc() override;
 
   QPainter& painter() { return *painter_; }
+  // False when the device refused the painter (a printer that cannot start its job).
+  bool IsActive() const { return painter_->isActive(); }
 
  protected:
   void DevicePolyline(std::span<const Point> points, bool closed) override;

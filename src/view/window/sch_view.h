@@ -78,8 +78,9 @@ class CSchView : public ScrollView {
   // The print command g_printCopies times, each a job of its own (batch
   // printing).
   void PrintCopies();
-  // Begins, prints and ends the page on the job's printer.
-  void PrintPageOn(QPrinter& printer, PrintInfo& info);
+  // Begins, prints and ends the page on the job's printer; false when the
+  // printer refused the job, so nothing was printed.
+  bool PrintPageOn(QPrinter& printer, PrintInfo& info);
 
   // The guarded document accessor.
   CSchDoc* GetDocument() { return core_->GetDocument(); }

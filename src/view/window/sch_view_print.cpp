@@ -63,8 +63,11 @@ bool CSchView::DoPreparePrinting(PrintInfo& info) {
     info.printer = &FallbackPrinter();
     return true;
   }
-  // Unattended runs never wait on a dialog.
-  if (g_printDirect != 0) return false;
+  // Unattended runs never wait on a dialog; the run reports what it missed.
+  if (g_printDirect != 0) {
+    ++g_unprintedSheets;
+    return false;
+  }
   QPrintDialog dialog(&FallbackPrinter(), this);
   if (dialog.exec() != QDialog::Accepted) return false;
   info.printer = &FallbackPrinter();
@@ -127,23 +130,30 @@ void CSchView::OnBeginPrinting(Dc& dc, PrintInfo&) {
 
 void CSchView::OnPrint(Dc& dc, PrintInfo& info) { core_->OnPrint(dc, info.m_rectDraw); }
 
-void CSchView::PrintPageOn(QPrinter& printer, PrintInfo& info) {
+bool CSchView::PrintPageOn(QPrinter& printer, PrintInfo& info) {
   info.printer = &printer;
   info.m_rectDraw = PrintableArea(printer);
   QPainterDc dc(printer, true);
+  if (!dc.IsActive()) return false;
   OnBeginPrinting(dc, info);
   for (info.currentPage = info.minPage; info.currentPage <= info.maxPage; ++info.currentPage) {
     OnPrepareDC(dc, &info);
     OnPrint(dc, info);
   }
   OnEndPrinting(dc, info);
+  return true;
 }
 
 void CSchView::OnFilePrint() {
   PrintInfo info;
   // A refused job may come back from a batch run that closed this view.
   if (!OnPreparePrinting(info)) return;
-  if (info.printer) PrintPageOn(*info.printer, info);
+  if (!info.printer || PrintPageOn(*info.printer, info)) return;
+  if (g_printDirect != 0) {
+    ++g_unprintedSheets;
+  } else {
+    Prompt(LoadResourceString(IDS_PRINT_START_FAILED), PromptButtons::Ok, PromptIcon::Exclamation);
+  }
 }
 
 void CSchView::OnFilePrintPreview() {
