@@ -112,6 +112,7 @@ class BatchRun : public AppFixture {
   void WriteSheets(const std::vector<std::string>& names) {
     for (const std::string& name : names) kvtest::ByteWriter().bytes(LoadableSheet()).writeTo(projectFolder + name);
   }
+  void RequestCurrentGroupPrint(const std::string& copies);
   // The project opened as the command line does, with the recording printer
   // in place afterwards.
   bool StartOnProject(const std::vector<kvtest::ProjectGroupRecord>& groups, uint16_t currentGroup,
@@ -342,21 +343,13 @@ TEST_F(BatchRun, WithoutTheLanguageModuleTheDialogsFirstLineIsEmpty) {
   EXPECT_EQ(g_moments[0].dialogLine1, projectFolder + "a.sch");
 }
 
-TEST_F(BatchRun, APrintRequestForTheCurrentGroupPrintsEachSheetInTheCopiesAsked) {
-  WriteSheets({"a.sch", "b.sch", "c.sch"});
-  ASSERT_TRUE(StartOnProject({{"Main", {ProjectEntry("a.sch", "", "001"), ProjectEntry("b.sch", "", "002")}},
-                              {"More", {ProjectEntry("c.sch", "", "003")}}},
-                             0));
-  Flush();
-  kv::SetSheetViewPrinter(&kv::PrintThroughSheetView);
-  kvtest::CountingPrinter printer(dir.file("out.pdf"));
-  kv::SetCurrentPrinterForTesting(&printer);
-  ASSERT_EQ(app->m_pSheetTemplate->Documents().size(), 1u);
+// A print request for the current group, with its copies, from the open sheet's view.
+void BatchRun::RequestCurrentGroupPrint(const std::string& copies) {
   auto* view = dynamic_cast<kv::CSchView*>(app->m_pSheetTemplate->Documents().front()->Views().front());
   ASSERT_NE(view, nullptr);
-
-  kvtest::ModalAnswers answers({[](QWidget& d) {
-                                  kvtest::Control<QLineEdit>(d, kv::IDC_PRINT_COPIES).setText("2");
+  kvtest::ModalAnswers answers({[copies](QWidget& d) {
+                                  const QString text = QString::fromStdString(copies);
+                                  kvtest::Control<QLineEdit>(d, kv::IDC_PRINT_COPIES).setText(text);
                                   Click(d, kv::IDC_PRINT_CURRENT_ONLY);
                                   Click(d, kv::IDC_OK);
                                 },
@@ -369,12 +362,40 @@ TEST_F(BatchRun, APrintRequestForTheCurrentGroupPrintsEachSheetInTheCopiesAsked)
   Flush();
   EXPECT_EQ(answers.Unanswered(), 0u);
   EXPECT_TRUE(asked.isNull()) << "the run closed the sheet that asked for it";
+}
+
+TEST_F(BatchRun, APrintRequestForTheCurrentGroupPrintsEachSheetInTheCopiesAsked) {
+  WriteSheets({"a.sch", "b.sch", "c.sch"});
+  ASSERT_TRUE(StartOnProject({{"Main", {ProjectEntry("a.sch", "", "001"), ProjectEntry("b.sch", "", "002")}},
+                              {"More", {ProjectEntry("c.sch", "", "003")}}},
+                             0));
+  Flush();
+  kv::SetSheetViewPrinter(&kv::PrintThroughSheetView);
+  kvtest::CountingPrinter printer(dir.file("out.pdf"));
+  kv::SetCurrentPrinterForTesting(&printer);
+  ASSERT_EQ(app->m_pSheetTemplate->Documents().size(), 1u);
+
+  RequestCurrentGroupPrint("2");
   EXPECT_EQ(printer.painters, 4u) << "two sheets, two copies each";
   EXPECT_EQ(kv::g_printDirect, 0);
   EXPECT_EQ(kv::g_printCopies, 1);
   EXPECT_EQ(kv::g_batchMode, 0);
   EXPECT_EQ(SheetNames(), Steps{"a.sch"});
   EXPECT_TRUE(prompter.texts.empty());
+}
+
+TEST_F(BatchRun, APrintRequestWhosePrinterRefusesTheJobSaysSoOnceAfterTheRun) {
+  WriteSheets({"a.sch", "b.sch"});
+  ASSERT_TRUE(StartOnProject({{"Main", {ProjectEntry("a.sch", "", "001"), ProjectEntry("b.sch", "", "002")}}}, 0));
+  Flush();
+  kv::SetSheetViewPrinter(&kv::PrintThroughSheetView);
+  kvtest::CountingPrinter refusing(dir.file("no such folder/out.pdf"));
+  kv::SetCurrentPrinterForTesting(&refusing);
+
+  RequestCurrentGroupPrint("2");
+  EXPECT_EQ(kv::g_unprintedSheets, 4);
+  EXPECT_EQ(prompter.texts, Steps{"Failed to start print job."});
+  EXPECT_EQ(SheetNames(), Steps{"a.sch"});
 }
 
 TEST_F(BatchRun, APrintStartPrintsTheWholeProjectThroughTheSheetViewsAndEnds) {

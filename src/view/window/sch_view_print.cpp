@@ -102,9 +102,14 @@ bool CSchView::OnPreparePrinting(PrintInfo& info) {
     }
     if (choice >= 1 && choice <= 3) {
       g_printDirect = 1;
+      g_unprintedSheets = 0;
       if (BatchRunner run = CurrentBatchRunner()) run(kBatchOperationPrint, 1, choice);
       g_printCopies = 1;
       g_printDirect = 0;
+      // Said once for the run, not once per sheet.
+      if (g_unprintedSheets > 0) {
+        Prompt(LoadResourceString(IDS_PRINT_START_FAILED), PromptButtons::Ok, PromptIcon::Exclamation);
+      }
       // The run may have closed this view: nothing of it is used from here.
       return false;
     }
