@@ -31,6 +31,10 @@ QPrinter& FallbackPrinter() {
   return *printer;
 }
 
+void ReportPrintStartFailed() {
+  Prompt(LoadResourceString(IDS_PRINT_START_FAILED), PromptButtons::Ok, PromptIcon::Exclamation);
+}
+
 void ShowDialogValues(CInternalPrint& dialog, const PrintDialogValues& values) {
   dialog.m_bCurrentSheetOnly = values.currentSheetOnly;
   dialog.m_bAutoScale = values.autoScale;
@@ -107,9 +111,7 @@ bool CSchView::OnPreparePrinting(PrintInfo& info) {
       g_printCopies = 1;
       g_printDirect = 0;
       // Said once for the run, not once per sheet.
-      if (g_unprintedSheets > 0) {
-        Prompt(LoadResourceString(IDS_PRINT_START_FAILED), PromptButtons::Ok, PromptIcon::Exclamation);
-      }
+      if (g_unprintedSheets > 0) ReportPrintStartFailed();
       // The run may have closed this view: nothing of it is used from here.
       return false;
     }
@@ -157,7 +159,7 @@ void CSchView::OnFilePrint() {
   if (g_printDirect != 0) {
     ++g_unprintedSheets;
   } else {
-    Prompt(LoadResourceString(IDS_PRINT_START_FAILED), PromptButtons::Ok, PromptIcon::Exclamation);
+    ReportPrintStartFailed();
   }
 }
 
