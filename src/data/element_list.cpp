@@ -12,6 +12,7 @@ namespace kv {
 bool ElementList::Create() {
   handle_ = AllocGlobalMem(kElementListInitialBytes);
   used_ = 0;
+  MarkChanged();
   if (!handle_) {
     capacity_ = 0;
     Prompt(kElementListOutOfMemory, PromptButtons::Ok, PromptIcon::Exclamation);
@@ -21,12 +22,16 @@ bool ElementList::Create() {
   return true;
 }
 
-void ElementList::setUsed(uint32_t used) { used_ = capacity_ == 0 ? 0 : std::min(used, capacity_ - 1); }
+void ElementList::setUsed(uint32_t used) {
+  used_ = capacity_ == 0 ? 0 : std::min(used, capacity_ - 1);
+  MarkChanged();
+}
 
 bool ElementList::Grow(uint64_t newCapacity) {
   if (!handle_ || newCapacity > kMaxMemBlockBytes) return false;
   if (!ReAllocGlobalMem(*handle_, static_cast<uint32_t>(newCapacity))) return false;
   capacity_ = static_cast<uint32_t>(newCapacity);
+  MarkChanged();
   return true;
 }
 

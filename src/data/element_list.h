@@ -39,6 +39,12 @@ class ElementList {
   uint32_t used() const { return used_; }
   // Sets the used size, kept below the capacity.
   void setUsed(uint32_t used);
+  // Counts the changes of the list's records and size: what is kept about
+  // the records (the paint's index) is made again when it moves on. Setting
+  // the used size counts as a change; so does MarkChanged, which the checks
+  // call after writing into the records.
+  uint64_t revision() const { return revision_; }
+  void MarkChanged() { ++revision_; }
   bool exists() const { return handle_ != nullptr; }
 
   // A locked block of more than n bytes for a list of n bytes: the block
@@ -63,6 +69,7 @@ class ElementList {
   MemHandle handle_;
   uint32_t capacity_ = 0;
   uint32_t used_ = 0;
+  uint64_t revision_ = 0;
 };
 
 // The list locked for as long as this lives.

@@ -26,6 +26,7 @@ uint8_t* g_libGroups = nullptr;
 namespace {
 
 OldLibraryConverter g_oldLibraryConverter = nullptr;
+uint64_t g_libraryRevision = 0;
 
 constexpr const char* kLibraryExtension = ".lib";
 
@@ -42,6 +43,17 @@ constexpr LibraryBlock kLockOrder[kLibraryBlockCount] = {kLibGraphicsBlock,  kLi
                                                          kLibStringsBlock,   kLibPinsBlock};
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < kMaxLibraries; }
+
+bool AllBlocksThere(const LibrarySlot& slot) {
+  return std::all_of(slot.blocks.begin(), slot.blocks.end(), [](const MemHandle& h) { return h != nullptr; });
+}
+
+// The used part of a block at its locked address; a used size set by the
+// converter is held within its block too.
+std::span<uint8_t> UsedPart(const LibrarySlot& slot, LibraryBlock block, uint8_t* data) {
+  const int64_t used = std::clamp<int64_t>(slot.used[block], 0, slot.blocks[block]->size());
+  return {data, static_cast<size_t>(used)};
+}
 
 void ClearAllSlots() {
   for (LibrarySlot& slot : g_librarySlots) slot.Clear();
@@ -82,15 +94,39 @@ void LibrarySlot::Clear() {
   for (MemHandle& handle : blocks) handle.reset();
   used.fill(0);
   names.Clear();
+  ++g_libraryRevision;
+}
+
+uint64_t LibraryRevision() { return g_libraryRevision; }
+
+LockedLibraries::LockedLibraries() {
+  for (size_t i = 0; i < g_librarySlots.size(); ++i) {
+    LibrarySlot& slot = g_librarySlots[i];
+    if (!AllBlocksThere(slot)) continue;
+    locked_[i] = true;
+    for (LibraryBlock block : kLockOrder) blocks_[i][block] = UsedPart(slot, block, slot.blocks[block]->Lock());
+  }
+}
+
+LockedLibraries::~LockedLibraries() {
+  for (size_t i = 0; i < g_librarySlots.size(); ++i) {
+    if (!locked_[i]) continue;
+    for (MemHandle& handle : g_librarySlots[i].blocks) {
+      if (handle) handle->Unlock();
+    }
+  }
+}
+
+bool LockedLibraries::Has(int slot) const { return ValidSlot(slot) && locked_[static_cast<size_t>(slot)]; }
+
+std::span<uint8_t> LockedLibraries::Block(int slot, LibraryBlock block) const {
+  return Has(slot) ? blocks_[static_cast<size_t>(slot)][block] : std::span<uint8_t>();
 }
 
 std::span<uint8_t> SelectedBlock(LibraryBlock block) {
   uint8_t* data = *SelectionPointer(block);
   if (data == nullptr || !ValidSlot(g_currentLibrary)) return {};
-  const LibrarySlot& slot = g_librarySlots[static_cast<size_t>(g_currentLibrary)];
-  // A used size set by the converter is held within its block too.
-  int64_t used = std::clamp<int64_t>(slot.used[block], 0, slot.blocks[block]->size());
-  return {data, static_cast<size_t>(used)};
+  return UsedPart(g_librarySlots[static_cast<size_t>(g_currentLibrary)], block, data);
 }
 
 int LoadedLibraryCount() { return std::clamp<int32_t>(g_config.libraryCount(), 0, kMaxLibraries); }
@@ -135,6 +171,10 @@ int LoadLibraryFile(const std::string& path, int slot) {
 
 int LoadLibraryFrom(ByteSource& file, int slot) {
   if (!ValidSlot(slot)) return 0;
+  // The slot's drawings change however the load ends.
+  struct Changed {
+    ~Changed() { ++g_libraryRevision; }
+  } changed;
   LibrarySlot& target = g_librarySlots[static_cast<size_t>(slot)];
   target.Clear();
 
@@ -201,7 +241,7 @@ int SelectLibrary(int slot) {
   if (!ValidSlot(slot)) return 0;
 
   LibrarySlot& selected = g_librarySlots[static_cast<size_t>(slot)];
-  if (std::all_of(selected.blocks.begin(), selected.blocks.end(), [](const MemHandle& h) { return h != nullptr; })) {
+  if (AllBlocksThere(selected)) {
     g_currentLibrary = slot;
     for (LibraryBlock block : kLockOrder) *SelectionPointer(block) = selected.blocks[block]->Lock();
     return 1;

@@ -93,6 +93,32 @@ LibraryBlockRead ReadLibraryBlock(int32_t size, ByteSource& file);
 // Sorts the name index of every loaded library and builds its lookup table.
 void SortLibraryIndex();
 
+// Counts the changes of the table: loading, converting, sorting, clearing or
+// releasing a slot moves it on, so that what was worked out from the
+// libraries' drawings (the paint's index) can tell it must be made again.
+uint64_t LibraryRevision();
+
+// Every slot that SelectLibrary would select, locked for as long as this
+// lives, and the used part of each of its blocks as SelectedBlock gives it:
+// for drawings that read several libraries at once (the workers of a banded
+// paint) without changing the selection. Made and ended on the thread that
+// owns the libraries, while nothing loads or releases them.
+class LockedLibraries {
+ public:
+  LockedLibraries();
+  ~LockedLibraries();
+  LockedLibraries(const LockedLibraries&) = delete;
+  LockedLibraries& operator=(const LockedLibraries&) = delete;
+
+  bool Has(int slot) const;
+  // Empty for a slot that is not there.
+  std::span<uint8_t> Block(int slot, LibraryBlock block) const;
+
+ private:
+  std::array<std::array<std::span<uint8_t>, kLibraryBlockCount>, kMaxLibraries> blocks_{};
+  std::array<bool, kMaxLibraries> locked_{};
+};
+
 // Makes a slot the selected library: 1 when all six of its blocks are
 // there. Selecting the selected slot returns 1 at once. A slot that cannot
 // be selected leaves none selected.

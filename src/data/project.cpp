@@ -122,11 +122,25 @@ int32_t AddCodeRecord(const char* name, const char* text, int16_t value) {
   return static_cast<int32_t>(offset);
 }
 
+namespace {
+
+bool HoldsRecordAt(uint32_t offset) {
+  return uint64_t{offset} + kCodeRecordBytes <= g_codeTable.used && g_codeTable.used <= g_codeTable.capacity();
+}
+
+}  // namespace
+
 bool CodeRecordAt(uint32_t offset, CodeRecord* record) {
-  if (uint64_t{offset} + kCodeRecordBytes > g_codeTable.used || g_codeTable.used > g_codeTable.capacity()) return false;
+  if (!HoldsRecordAt(offset)) return false;
   if (!LockCodeTable()) return false;
   std::memcpy(record, g_codeTable.locked + offset, sizeof *record);
   UnlockCodeTable();
+  return true;
+}
+
+bool ReadLockedCodeRecord(uint32_t offset, CodeRecord* record) {
+  if (!HoldsRecordAt(offset) || g_codeTable.locked == nullptr) return false;
+  std::memcpy(record, g_codeTable.locked + offset, sizeof *record);
   return true;
 }
 

@@ -117,6 +117,10 @@ int GrowCodeTable(uint32_t n);
 int32_t AddCodeRecord(const char* name, const char* text, int16_t value);
 // The record at a byte offset, when a whole record lies below the used size.
 bool CodeRecordAt(uint32_t offset, CodeRecord* record);
+// The same while the code table is locked by the caller, without locking it
+// again, so that several threads may read it at once; false when it is not
+// locked.
+bool ReadLockedCodeRecord(uint32_t offset, CodeRecord* record);
 
 // The state without a project: name "<->", one empty group "Sheets" that is
 // current, the code table and data blocks 2, 4, 5, 6, 7 empty. The settings

@@ -147,6 +147,7 @@ int CSchDoc::BindOleObjects(const std::vector<size_t>* records) {
       element.ClearItem();
     }
   }
+  m_elementList.MarkChanged();
   return m_elementList.Unlock();
 }
 

@@ -115,6 +115,7 @@ void CSchDoc::DropOleObjects(const std::vector<size_t>& records) {
     element.ClearItem();
     element.Header().MarkDeleted();
   }
+  m_elementList.MarkChanged();
 }
 
 void CSchDoc::TakeFileDate(const LoadArchive& archive) {
