@@ -52,6 +52,12 @@ struct DrawPolicy {
   bool wireNumberRows = true;
   // How the boxes of those rows are measured.
   TextMeasure wireNumberRowMeasure = TextMeasure::kWhenStale;
+  // False: the drawing writes nothing into the records. A box the measure
+  // rule asks for is measured for this drawing alone, fonts and line counts
+  // stay as stored, and the code table is read while the caller holds it
+  // locked. The workers of a banded paint draw so, once the paint's index
+  // has measured what was stale, so that several threads may read a record.
+  bool storeInRecords = true;
 };
 
 // The screen painter's policy.

@@ -6,6 +6,7 @@
 // dispatch and the composed elements (cables, dimensions, wire numbers,
 // texts) of element_painter.h.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -25,6 +26,9 @@ class ElementCanvas {
   virtual Dc& dc() = 0;
   // The current colours for the element about to be drawn.
   virtual void SetColors(ColorRef pen, ColorRef fill) = 0;
+  // The walk is about to draw the record at this offset of the list, its
+  // colours set: for a canvas that keeps something per record.
+  virtual void BeginRecord(size_t /*offset*/) {}
 
   virtual void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t lineType) = 0;
   virtual void DrawJunction(int32_t x, int32_t y, int32_t radius) = 0;

@@ -71,37 +71,61 @@ void DrawElementRecord(ElementCanvas& canvas, std::span<uint8_t> record, uint16_
   }
 }
 
+namespace {
+
+// Handles the record at `offset`, which lies below `used`: the offset after
+// it, or nothing when the walk ends there (`result` says why).
+std::optional<size_t> WalkStep(const SheetSource& sheet, size_t used, size_t offset, ElementCanvas& canvas,
+                               const DrawPolicy& policy, PaintResult& result) {
+  const std::span<uint8_t> rest = sheet.list.subspan(offset, used - offset);
+  const RecordCheck check = ValidateElementRecord(rest);
+  if (check == RecordCheck::kBelowHeader || check == RecordCheck::kRunsPastList) {
+    result.brokenOffset = offset;
+    return std::nullopt;
+  }
+  // A record of length 0 is drawn from what follows it in the list before
+  // the walk stops there.
+  const bool zeroLength = check == RecordCheck::kZeroLength;
+  const std::span<uint8_t> record = zeroLength ? rest : rest.first(static_cast<size_t>(LoadRecordLength(rest)));
+  if (check == RecordCheck::kOk || zeroLength) {
+    const ElementHeader header(record);
+    const uint16_t kind = header.DispatchKind();
+    if ((policy.kinds & KindBit(kind)) != 0) {
+      if (const std::optional<ElementColors> colors = ColorsOf(header, sheet.header, policy.colors)) {
+        canvas.SetColors(colors->pen, colors->fill);
+        canvas.BeginRecord(offset);
+        DrawElementRecord(canvas, record, kind, sheet, policy);
+      }
+    }
+  }
+  if (zeroLength) {
+    result.zeroLengthOffset = offset;
+    return std::nullopt;
+  }
+  return offset + record.size();
+}
+
+size_t UsedPart(const SheetSource& sheet) { return std::min(sheet.usedLength, sheet.list.size()); }
+
+}  // namespace
+
 PaintResult WalkElements(const SheetSource& sheet, size_t first, size_t end, ElementCanvas& canvas,
                          const DrawPolicy& policy) {
   PaintResult result;
-  const size_t used = std::min(sheet.usedLength, sheet.list.size());
+  const size_t used = UsedPart(sheet);
   end = std::min(end, used);
-  for (size_t offset = first; offset < end;) {
-    const std::span<uint8_t> rest = sheet.list.subspan(offset, used - offset);
-    const RecordCheck check = ValidateElementRecord(rest);
-    if (check == RecordCheck::kBelowHeader || check == RecordCheck::kRunsPastList) {
-      result.brokenOffset = offset;
-      break;
-    }
-    // A record of length 0 is drawn from what follows it in the list before
-    // the walk stops there.
-    const bool zeroLength = check == RecordCheck::kZeroLength;
-    const std::span<uint8_t> record = zeroLength ? rest : rest.first(static_cast<size_t>(LoadRecordLength(rest)));
-    if (check == RecordCheck::kOk || zeroLength) {
-      const ElementHeader header(record);
-      const uint16_t kind = header.DispatchKind();
-      if ((policy.kinds & KindBit(kind)) != 0) {
-        if (const std::optional<ElementColors> colors = ColorsOf(header, sheet.header, policy.colors)) {
-          canvas.SetColors(colors->pen, colors->fill);
-          DrawElementRecord(canvas, record, kind, sheet, policy);
-        }
-      }
-    }
-    if (zeroLength) {
-      result.zeroLengthOffset = offset;
-      break;
-    }
-    offset += record.size();
+  for (std::optional<size_t> offset = first; offset && *offset < end;) {
+    offset = WalkStep(sheet, used, *offset, canvas, policy, result);
+  }
+  return result;
+}
+
+PaintResult WalkElementsAt(const SheetSource& sheet, std::span<const uint32_t> offsets, ElementCanvas& canvas,
+                           const DrawPolicy& policy) {
+  PaintResult result;
+  const size_t used = UsedPart(sheet);
+  for (const uint32_t offset : offsets) {
+    if (offset >= used || !WalkStep(sheet, used, offset, canvas, policy, result)) break;
   }
   return result;
 }

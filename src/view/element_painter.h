@@ -54,6 +54,13 @@ struct PaintResult {
 PaintResult WalkElements(const SheetSource& sheet, size_t first, size_t end, ElementCanvas& canvas,
                          const DrawPolicy& policy);
 
+// The same walk over some records only: `offsets` are record offsets of the
+// list in list order (a full walk would reach each of them), every record
+// handled as the full walk handles it; the walk ends early where a full walk
+// would end. What is drawn is what the full walk draws of these records.
+PaintResult WalkElementsAt(const SheetSource& sheet, std::span<const uint32_t> offsets, ElementCanvas& canvas,
+                           const DrawPolicy& policy);
+
 // One record of a dispatched kind (kind word AND 0x80FF), colours already set.
 void DrawElementRecord(ElementCanvas& canvas, std::span<uint8_t> record, uint16_t kind, const SheetSource& sheet,
                        const DrawPolicy& policy);
@@ -68,10 +75,12 @@ std::optional<ElementColors> ColorsOf(const ElementHeader& record, const SheetHe
 
 // Composed drawers: a cable's line and, when shown, its label with the text
 // of its code record as a second line; a dimension's lines, text and
-// terminators in line type `lineType`.
-void DrawCable(ElementCanvas& canvas, const CableElement& cable, bool showLabel);
+// terminators in line type `lineType`. The text is drawn with `box`, and its
+// font stored back unless the policy keeps the records as they are.
+void DrawCable(ElementCanvas& canvas, const CableElement& cable, bool showLabel, const TextBox& box,
+               const DrawPolicy& policy);
 void DrawDimension(ElementCanvas& canvas, const DimensionElement& dimension, std::string_view text,
-                   uint8_t lineType);
+                   uint8_t lineType, const TextBox& box, const DrawPolicy& policy);
 
 // The longest label of a cable with its code record's text, terminator
 // included.

@@ -16,10 +16,10 @@ namespace {
 template <class StoreFont, class StoreLines>
 void DrawRecordText(ElementCanvas& canvas, const DrawPolicy& policy, int32_t x, int32_t y, std::string_view text,
                     LogFont font, int32_t code, TextBoxField box, StoreFont storeFont, StoreLines storeLines) {
-  const int32_t lines = MeasureRecordText(canvas.dc(), policy, text, font, box, code);
-  if (lines >= 0) storeLines(static_cast<uint8_t>(lines));
-  const TextBox drawn = box.Get();
-  canvas.DrawText(x, y, text, font, code, &drawn);
+  const MeasuredText measured = MeasureRecordText(canvas.dc(), policy, text, font, box, code);
+  canvas.DrawText(x, y, text, font, code, &measured.box);
+  if (!policy.storeInRecords) return;
+  if (measured.lines >= 0) storeLines(static_cast<uint8_t>(measured.lines));
   storeFont(font);
   if (policy.measure == TextMeasure::kAlwaysThenStale) box.MarkStale();
 }
@@ -34,49 +34,52 @@ void DrawPlainText(ElementCanvas& canvas, TextElement& element, std::string_view
 // The label, with the text of the cable's code record as a second line when
 // the cable asks for it and the record exists. Empty with `shown` false when
 // the code table cannot be locked: the cable then shows no label.
-std::string CableLabelText(const CableElement& cable, bool& shown) {
+}  // namespace
+
+std::string CableLabelText(const CableElement& cable, bool storing, bool& shown) {
   shown = true;
   std::string text(cable.Label());
   if ((cable.Flags() & kCableAppendCodeText) == 0 || cable.CodeOffset() >= g_codeTable.used) return text;
-  if (!LockCodeTable()) {
+  if (storing ? !LockCodeTable() : g_codeTable.locked == nullptr) {
     shown = false;
     return {};
   }
   CodeRecord code{};
-  if (CodeRecordAt(cable.CodeOffset(), &code)) {
+  if (storing ? CodeRecordAt(cable.CodeOffset(), &code) : ReadLockedCodeRecord(cable.CodeOffset(), &code)) {
     text += '\n';
     text += FieldText(code.text);
     if (text.size() > kCableTextBufferBytes - 1) text.resize(kCableTextBufferBytes - 1);
   }
-  UnlockCodeTable();
+  if (storing) UnlockCodeTable();
   return text;
 }
 
-}  // namespace
-
-int32_t MeasureRecordText(Dc& dc, const DrawPolicy& policy, std::string_view text, const LogFont& font,
-                          TextBoxField box, int32_t code) {
-  if (policy.measure != TextMeasure::kAlwaysThenStale && !box.IsStale()) return -1;
-  TextBox measured = box.Get();
-  const int32_t lines = GetTextBox(&dc, text, font, measured, code);
-  if (policy.measure != TextMeasure::kLineCountOnly) box.Set(measured);
-  return lines;
+MeasuredText MeasureRecordText(Dc& dc, const DrawPolicy& policy, std::string_view text, const LogFont& font,
+                               TextBoxField box, int32_t code) {
+  MeasuredText result{box.Get()};
+  if (policy.measure != TextMeasure::kAlwaysThenStale && !box.IsStale()) return result;
+  TextBox measured = result.box;
+  result.lines = GetTextBox(&dc, text, font, measured, code);
+  if (policy.measure == TextMeasure::kLineCountOnly) return result;
+  result.box = measured;
+  if (policy.storeInRecords) box.Set(measured);
+  return result;
 }
 
-void DrawCable(ElementCanvas& canvas, const CableElement& cable, bool showLabel) {
+void DrawCable(ElementCanvas& canvas, const CableElement& cable, bool showLabel, const TextBox& box,
+               const DrawPolicy& policy) {
   canvas.DrawLine(cable.X1(), cable.Y1(), cable.X2(), cable.Y2(), cable.LineType());
   if (!showLabel && (cable.Flags() & kCableShowLabel) == 0) return;
   bool shown = false;
-  const std::string text = CableLabelText(cable, shown);
+  const std::string text = CableLabelText(cable, policy.storeInRecords, shown);
   if (!shown) return;
   LogFont font = cable.LabelFont();
-  const TextBox box = cable.LabelBox().Get();
   canvas.DrawText(cable.LabelX(), cable.LabelY(), text, font, AlignmentCode(cable.LabelAlignment()), &box);
-  CableElement(cable).SetLabelFont(font);
+  if (policy.storeInRecords) CableElement(cable).SetLabelFont(font);
 }
 
 void DrawDimension(ElementCanvas& canvas, const DimensionElement& dimension, std::string_view text,
-                   uint8_t lineType) {
+                   uint8_t lineType, const TextBox& box, const DrawPolicy& policy) {
   const uint8_t flags = dimension.Flags();
   if ((flags & kDimensionNoLine) == 0) {
     canvas.DrawLine(dimension.X1(), dimension.Y1(), dimension.X2(), dimension.Y2(), lineType);
@@ -88,9 +91,8 @@ void DrawDimension(ElementCanvas& canvas, const DimensionElement& dimension, std
     canvas.DrawLine(ex(2), ey(2), ex(3), ey(3), lineType);
   }
   LogFont font = dimension.Font();
-  const TextBox box = dimension.Box().Get();
   canvas.DrawText(dimension.TextX(), dimension.TextY(), text, font, AlignmentCode(dimension.Alignment()), &box);
-  DimensionElement(dimension).SetFont(font);
+  if (policy.storeInRecords) DimensionElement(dimension).SetFont(font);
   if ((flags & kDimensionNoTerminators) != 0) return;
 
   const auto tx = [&](size_t i) { return dimension.TerminatorX(i); };
@@ -125,26 +127,27 @@ void DrawDimension(ElementCanvas& canvas, const DimensionElement& dimension, std
 }
 
 void DrawCableElement(ElementCanvas& canvas, CableElement cable, bool showLabel, const DrawPolicy& policy) {
-  const int32_t lines = MeasureRecordText(canvas.dc(), policy, cable.Label(), cable.LabelFont(), cable.LabelBox(),
-                                          AlignmentCode(cable.LabelAlignment()));
-  if (lines >= 0) cable.SetLabelLineCount(static_cast<uint8_t>(lines));
-  DrawCable(canvas, cable, showLabel);
-  if (policy.measure == TextMeasure::kAlwaysThenStale) cable.LabelBox().MarkStale();
+  const MeasuredText measured = MeasureRecordText(canvas.dc(), policy, cable.Label(), cable.LabelFont(),
+                                                  cable.LabelBox(), AlignmentCode(cable.LabelAlignment()));
+  if (policy.storeInRecords && measured.lines >= 0) cable.SetLabelLineCount(static_cast<uint8_t>(measured.lines));
+  DrawCable(canvas, cable, showLabel, measured.box, policy);
+  if (policy.storeInRecords && policy.measure == TextMeasure::kAlwaysThenStale) cable.LabelBox().MarkStale();
 }
 
 void DrawTextElement(ElementCanvas& canvas, TextElement text, const DrawPolicy& policy) {
   DrawPlainText(canvas, text, text.Text(), policy);
 }
 
-void DrawSheetIdElement(ElementCanvas& canvas, TextElement text, const SheetSource& sheet, const DrawPolicy& policy) {
-  if (policy.sheetIdRawOption && g_config.sheetIdRaw() != 0) {
-    DrawPlainText(canvas, text, text.Text(), policy);
-    return;
-  }
+std::string SheetIdShownText(const TextElement& text, const SheetSource& sheet, const DrawPolicy& policy) {
+  if (policy.sheetIdRawOption && g_config.sheetIdRaw() != 0) return std::string(text.Text());
   std::string expanded;
   ExpandTextCodes(sheet.Codes(), text.Text(), {}, ColumnFromX(sheet.header, sheet.frame, text.X()),
                   RowFromY(sheet.header, sheet.frame, text.Y()), expanded, 1);
-  DrawPlainText(canvas, text, expanded, policy);
+  return expanded;
+}
+
+void DrawSheetIdElement(ElementCanvas& canvas, TextElement text, const SheetSource& sheet, const DrawPolicy& policy) {
+  DrawPlainText(canvas, text, SheetIdShownText(text, sheet, policy), policy);
 }
 
 void DrawTextPairElement(ElementCanvas& canvas, TextElement text, const DrawPolicy& policy) {
@@ -175,11 +178,11 @@ void DrawWireNumberElement(ElementCanvas& canvas, WireNumberElement number, cons
 
 void DrawDimensionElement(ElementCanvas& canvas, DimensionElement dimension, const DrawPolicy& policy) {
   const std::string_view text = dimension.Text();
-  const int32_t lines = MeasureRecordText(canvas.dc(), policy, text, dimension.Font(), dimension.Box(),
-                                          AlignmentCode(dimension.Alignment()));
-  if (lines >= 0) dimension.SetLineCount(static_cast<uint8_t>(lines));
-  DrawDimension(canvas, dimension, text, dimension.LineType());
-  if (policy.measure == TextMeasure::kAlwaysThenStale) dimension.Box().MarkStale();
+  const MeasuredText measured = MeasureRecordText(canvas.dc(), policy, text, dimension.Font(), dimension.Box(),
+                                                  AlignmentCode(dimension.Alignment()));
+  if (policy.storeInRecords && measured.lines >= 0) dimension.SetLineCount(static_cast<uint8_t>(measured.lines));
+  DrawDimension(canvas, dimension, text, dimension.LineType(), measured.box, policy);
+  if (policy.storeInRecords && policy.measure == TextMeasure::kAlwaysThenStale) dimension.Box().MarkStale();
 }
 
 }  // namespace kv

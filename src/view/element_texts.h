@@ -4,6 +4,7 @@
 // drawn through the canvas, its font stored back as the canvas left it.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "data/element_records.h"
@@ -18,11 +19,27 @@ struct SheetSource;
 // The alignment byte of a text is taken as a signed 8-bit code.
 constexpr int32_t AlignmentCode(uint8_t stored) { return static_cast<int8_t>(stored); }
 
-// Measures `text` into `box` on `dc` when the policy asks for it (the box
-// stale, or always); returns the line count for the text's line-count byte,
-// or -1 when nothing was measured.
-int32_t MeasureRecordText(Dc& dc, const DrawPolicy& policy, std::string_view text, const LogFont& font,
-                          TextBoxField box, int32_t code);
+// The box a text of a record is drawn with: measured on `dc` first when the
+// policy asks for it (the box stale, or always), and then kept in the record
+// unless the policy measures only for the line count or keeps the records
+// as they are. `lines` is the line count for the text's line-count byte, or
+// -1 when nothing was measured.
+struct MeasuredText {
+  TextBox box;
+  int32_t lines = -1;
+};
+MeasuredText MeasureRecordText(Dc& dc, const DrawPolicy& policy, std::string_view text, const LogFont& font,
+                               TextBoxField box, int32_t code);
+
+// The text a cable's label shows: the label, with the text of its code
+// record as a second line when the cable asks for it and the record exists.
+// `shown` is false when the code table cannot be locked (storing) or is not
+// locked by the caller (not storing): the cable then shows no label.
+std::string CableLabelText(const CableElement& cable, bool storing, bool& shown);
+// The text a Sheet ID record shows: as stored under the raw option (when
+// the policy consults it), else with its codes expanded for the zone of its
+// anchor.
+std::string SheetIdShownText(const TextElement& text, const SheetSource& sheet, const DrawPolicy& policy);
 
 // Kinds 4 and 21: the label measured, then DrawCable.
 void DrawCableElement(ElementCanvas& canvas, CableElement cable, bool showLabel, const DrawPolicy& policy);

@@ -184,7 +184,7 @@ void ScreenCanvas::DrawSymbol(std::span<uint8_t> record, uint8_t layer) {
   if (!symbol_) return;
   symbol_->Attach(record);
   symbol_->SetColors(view_.crPen, view_.crFill);
-  symbol_->Draw(dc_, kSymbolDrawComplete, codes_, layer);
+  symbol_->Draw(dc_, kSymbolDrawComplete, codes_, layer, libraries_, libraries_ == nullptr);
 }
 
 }  // namespace kv

@@ -22,6 +22,7 @@
 namespace kv {
 
 class CSymbol;
+class LockedLibraries;
 class OleItemHost;
 
 class ScreenCanvas final : public ElementCanvas {
@@ -33,6 +34,11 @@ class ScreenCanvas final : public ElementCanvas {
   // and its OLE items (none: OLE objects draw nothing).
   ScreenCanvas(Dc& dc, ScreenState& view, CSymbol& symbol, const SheetCodeSource& codes, OleItemHost* oleItems)
       : dc_(dc), view_(view), symbol_(&symbol), codes_(&codes), oleItems_(oleItems) {}
+
+  // For a worker of a banded paint: symbols read their libraries from
+  // `libraries` and write nothing into their records (the walk's policy
+  // keeps the element records as they are).
+  void DrawSymbolsFrom(const LockedLibraries& libraries) { libraries_ = &libraries; }
 
   Dc& dc() override { return dc_; }
   void SetColors(ColorRef pen, ColorRef fill) override;
@@ -78,6 +84,7 @@ class ScreenCanvas final : public ElementCanvas {
   CSymbol* symbol_ = nullptr;
   const SheetCodeSource* codes_ = nullptr;
   OleItemHost* oleItems_ = nullptr;
+  const LockedLibraries* libraries_ = nullptr;
   std::array<Point, kMaxPolygonDevicePoints> points_{};  // the view's point buffer
 };
 

@@ -12,7 +12,9 @@
 // DeferMessagesScope (paint_messages.h) until the paint is over.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 
 #include "platform/gdi/dc.h"
 #include "view/element_painter.h"
@@ -20,6 +22,8 @@
 #include "view/symbol.h"
 
 namespace kv {
+
+class LockedLibraries;
 
 constexpr const char* kDrawElementsFailure = "Warning #EDL-0002";
 constexpr const char* kInvalidDisplayListQuestion = "Invalid pointer in display list - Correct?";
@@ -29,6 +33,18 @@ constexpr const char* kInvalidDisplayListQuestion = "Invalid pointer in display 
 // below `end` with the screen's policy.
 PaintResult DrawElements(size_t first, size_t end, Dc& dc, ScreenState& view, CSymbol& symbol,
                          const SheetSource& sheet);
+
+// The same walk over the records at `offsets` only (WalkElementsAt).
+PaintResult DrawElementsAt(std::span<const uint32_t> offsets, Dc& dc, ScreenState& view, CSymbol& symbol,
+                           const SheetSource& sheet);
+
+// For a worker of a banded paint: the walk over the records at `offsets`
+// with nothing written into the records and the symbols read from
+// `libraries` (DrawPolicy::storeInRecords); the caller holds the code table
+// locked. Shows nothing: a failure sets `failed` and ends the walk, and the
+// caller reports what the walk found.
+PaintResult DrawElementsReadOnly(std::span<const uint32_t> offsets, Dc& dc, ScreenState& view, CSymbol& symbol,
+                                 const SheetSource& sheet, const LockedLibraries& libraries, bool& failed);
 
 // After the paint: when the walk met a record of length 0, asks "Invalid
 // pointer in display list - Correct?" (Yes/No). Yes gives the list's new used

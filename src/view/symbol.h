@@ -24,6 +24,8 @@
 
 namespace kv {
 
+class LockedLibraries;
+
 // The placement of a free angle uses 3.14 for pi, as the editor does.
 constexpr double kSymbolAnglePi = 3.14;
 
@@ -79,8 +81,11 @@ class CSymbol {
   // records, pin marks and names and its visible slot texts, in the colours
   // given and at the view transform; `document` expands the sheet codes of
   // its Sheet ID graphics (none: they are drawn as stored). Nothing is drawn
-  // when its library cannot be selected. Always 1.
-  int Draw(Dc& dc, int32_t flag, const SheetCodeSource* document, uint8_t layer);
+  // when its library cannot be selected. Always 1. With `libraries` the
+  // library is read from those locked blocks, not selected; without
+  // `storeInRecords` nothing is written into the records (SymbolPolicy).
+  int Draw(Dc& dc, int32_t flag, const SheetCodeSource* document, uint8_t layer,
+           const LockedLibraries* libraries = nullptr, bool storeInRecords = true);
 
   // Prints the attached symbol on a page (print_symbol_canvas.h) at the
   // print transform: graphics records (deleted ones too), pin names without

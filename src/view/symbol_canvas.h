@@ -35,6 +35,10 @@ struct SymbolPolicy {
   bool measureEmptySlots = false;
   // Graphics, pins and slot texts all in this colour (set before each).
   std::optional<ColorRef> forcedColor;
+  // False: nothing is written into the instance or the library; a text
+  // that needs measuring is measured for this drawing alone (the workers of
+  // a banded paint, DrawPolicy::storeInRecords).
+  bool storeInRecords = true;
 };
 
 // The screen's choices.

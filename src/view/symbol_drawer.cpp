@@ -58,10 +58,12 @@ ElementPoint UprightNameAnchor(ElementPoint q, int32_t quarter, bool mirrorX, bo
 
 }  // namespace
 
-int CSymbol::Draw(Dc& dc, int32_t /*flag*/, const SheetCodeSource* document, uint8_t layer) {
+int CSymbol::Draw(Dc& dc, int32_t /*flag*/, const SheetCodeSource* document, uint8_t layer,
+                  const LockedLibraries* libraries, bool storeInRecords) {
   ScreenSymbolCanvas canvas(dc, *this);
-  const SymbolPolicy policy = ScreenSymbolPolicy();
-  return SymbolDrawer(*this, canvas, policy, document).Draw(layer);
+  SymbolPolicy policy = ScreenSymbolPolicy();
+  policy.storeInRecords = storeInRecords;
+  return SymbolDrawer(*this, canvas, policy, document, libraries).Draw(layer);
 }
 
 ElementPoint SymbolDrawer::T(int64_t x, int64_t y) const {
@@ -72,23 +74,43 @@ void SymbolDrawer::ForceColor() {
   if (policy_.forcedColor) symbol_.SetColors(*policy_.forcedColor, *policy_.forcedColor);
 }
 
+std::span<uint8_t> SymbolDrawer::Block(LibraryBlock block) const {
+  return libraries_ ? libraries_->Block(slot_, block) : SelectedBlock(block);
+}
+
+TextBox SymbolDrawer::MeasuredBox(TextBoxField box, bool always, std::string_view text, const LogFont& font,
+                                  int32_t code, int32_t* lines) {
+  TextBox measured = box.Get();
+  if (!always && !box.IsStale()) return measured;
+  const int32_t count = GetTextBox(&canvas_.dc(), text, font, measured, code);
+  if (lines) *lines = count;
+  if (policy_.storeInRecords) box.Set(measured);
+  return measured;
+}
+
 int SymbolDrawer::Draw(uint8_t layer) {
-  if (!SelectLibrary(symbol_.CurrentInstance().LibrarySlot())) return 1;
+  slot_ = symbol_.CurrentInstance().LibrarySlot();
+  if (libraries_ ? !libraries_->Has(slot_) : !SelectLibrary(slot_)) return 1;
   // Back to the own definition however the drawing ends: selecting another
   // library may move the blocks.
   struct OwnDefinitionAgain {
     CSymbol& symbol;
     ~OwnDefinitionAgain() { symbol.UseOwnDefinition(); }
   } restore{symbol_};
-  symbol_.UseDefinition(DefinitionAt(SelectedBlock(kLibSymbolsBlock), symbol_.CurrentInstance().DefinitionOffset()));
+  symbol_.UseDefinition(DefinitionAt(Block(kLibSymbolsBlock), symbol_.CurrentInstance().DefinitionOffset()));
   DrawGraphics();
   DrawPins();
   DrawTexts(layer);
   return 1;
 }
 
-void SymbolDrawer::DrawGraphics() {
-  const std::span<uint8_t> run = GraphicsRun(SelectedBlock(kLibGraphicsBlock), symbol_.CurrentDefinition());
+namespace {
+
+// Calls handle(record) for each graphics record of a definition that can be
+// drawn, in order.
+template <class Handler>
+void ForEachGraphicsRecord(std::span<uint8_t> graphics, const SymbolDefinition& definition, Handler&& handle) {
+  const std::span<uint8_t> run = GraphicsRun(graphics, definition);
   for (size_t offset = 0; offset < run.size();) {
     const std::span<uint8_t> rest = run.subspan(offset);
     const RecordCheck check = ValidateElementRecord(rest);
@@ -98,12 +120,44 @@ void SymbolDrawer::DrawGraphics() {
       return;
     }
     const std::span<uint8_t> record = rest.first(static_cast<size_t>(LoadRecordLength(rest)));
-    if (check == RecordCheck::kOk) {
-      const ElementHeader header(record);
-      DrawGraphicsRecord(record, policy_.skipDeletedGraphics ? header.DispatchKind() : header.Kind());
-    }
+    if (check == RecordCheck::kOk) handle(record);
     offset += record.size();
   }
+}
+
+}  // namespace
+
+void SymbolDrawer::DrawGraphics() {
+  ForEachGraphicsRecord(Block(kLibGraphicsBlock), symbol_.CurrentDefinition(), [&](std::span<uint8_t> record) {
+    const ElementHeader header(record);
+    DrawGraphicsRecord(record, policy_.skipDeletedGraphics ? header.DispatchKind() : header.Kind());
+  });
+}
+
+bool AppendSymbolCodeTexts(CSymbol& symbol, const SheetCodeSource* document, std::string& out) {
+  SymbolInstance& instance = symbol.CurrentInstance();
+  if (!SelectLibrary(instance.LibrarySlot())) return false;
+  const SymbolDefinition definition = DefinitionAt(SelectedBlock(kLibSymbolsBlock), instance.DefinitionOffset());
+  bool any = false;
+  std::string expanded;
+  if (document) {
+    ForEachGraphicsRecord(SelectedBlock(kLibGraphicsBlock), definition, [&](std::span<uint8_t> record) {
+      if (ElementHeader(record).DispatchKind() != kElementSheetId) return;
+      ExpandTextCodes(*document, TextElement(record).Text(), {}, 1, 1, expanded, 1);
+      out += expanded;
+      out += '\0';
+      any = true;
+    });
+  }
+  if (!definition.IsModule()) return any;
+  for (size_t s = 0; s < kSymbolTextSlots; ++s) {
+    const std::string_view text = instance.SlotText(s);
+    if (!instance.SlotVisible(s) || text.find('%') == std::string_view::npos) continue;
+    out += symbol.ExpandPlaceholders(text);
+    out += '\0';
+    any = true;
+  }
+  return any;
 }
 
 void SymbolDrawer::DrawGraphicsRecord(std::span<uint8_t> record, uint16_t kind) {
@@ -160,15 +214,13 @@ void SymbolDrawer::DrawGraphicsText(std::span<uint8_t> record, bool sheetId) {
   }
   LogFont font = text.Font();
   const int32_t code = AlignmentCode(text.Alignment());
-  TextBoxField box = text.Box();
-  if (box.IsStale() || (sheetId && policy_.measureSheetIdAlways)) {
-    TextBox measured = box.Get();
-    text.SetLineCount(static_cast<uint8_t>(GetTextBox(&canvas_.dc(), shown, font, measured, code)));
-    box.Set(measured);
-  }
+  int32_t lines = -1;
+  const TextBox drawn =
+      MeasuredBox(text.Box(), sheetId && policy_.measureSheetIdAlways, shown, font, code, &lines);
   const ElementPoint anchor = T(text.X(), text.Y());
-  const TextBox drawn = box.Get();
   canvas_.DrawText(anchor.x, anchor.y, shown, font, kSymbolTextTurns | kSymbolTextScales, code, &drawn);
+  if (!policy_.storeInRecords) return;
+  if (lines >= 0) text.SetLineCount(static_cast<uint8_t>(lines));
   text.SetFont(font);
 }
 
@@ -200,8 +252,8 @@ void SymbolDrawer::DrawPins() {
     symbol_.SetColors(g_colorSlots[kColorPinName], symbol_.FillColor());
   }
   const SymbolDefinition& definition = symbol_.CurrentDefinition();
-  const std::span<uint8_t> pins = SelectedBlock(kLibPinsBlock);
-  const std::span<uint8_t> strings = SelectedBlock(kLibStringsBlock);
+  const std::span<uint8_t> pins = Block(kLibPinsBlock);
+  const std::span<uint8_t> strings = Block(kLibStringsBlock);
   const bool upright = g_projectHeader.uprightPinNames() != 0;
   const int16_t angle = symbol_.CurrentInstance().Angle();
   for (size_t i = 0; i < definition.PinCount(); ++i) {
@@ -219,27 +271,22 @@ void SymbolDrawer::DrawPins() {
     LogFont font = pin.Font();
     if (!upright) {
       canvas_.DrawText(q.x, q.y, name, font, kSymbolTextTurns | kSymbolTextScales, code, nullptr);
-      pin.SetFont(font);
+      if (policy_.storeInRecords) pin.SetFont(font);
       continue;
     }
     const int32_t orientation = font.lfOrientation;
     font.lfEscapement = 0;
     font.lfOrientation = 0;
-    TextBoxField box = pin.Box();
-    if (box.IsStale()) {
-      TextBox measured = box.Get();
-      GetTextBox(&canvas_.dc(), name, font, measured, code);
-      box.Set(measured);
-    }
-    const int64_t dx = std::abs(static_cast<int64_t>(box.X(1)));
-    const int64_t dy = std::abs(static_cast<int64_t>(box.Y(1)));
+    const TextBox box = MeasuredBox(pin.Box(), false, name, font, code, nullptr);
+    const int64_t dx = std::abs(static_cast<int64_t>(box.x[1]));
+    const int64_t dy = std::abs(static_cast<int64_t>(box.y[1]));
     // On the stored angle with its sign: a negative angle gives no shift.
     const int32_t quarter = (angle % 360) / 90;
     const ElementPoint anchor = UprightNameAnchor(q, quarter, symbol_.MirrorX(), symbol_.MirrorY(), dx, dy);
     canvas_.DrawText(anchor.x, anchor.y, name, font, kSymbolTextScales, code, nullptr);
     font.lfEscapement = orientation;
     font.lfOrientation = orientation;
-    pin.SetFont(font);
+    if (policy_.storeInRecords) pin.SetFont(font);
   }
   symbol_.SetColors(savedPen, symbol_.FillColor());
 }
@@ -253,12 +300,9 @@ void SymbolDrawer::DrawTexts(uint8_t layer) {
     if (text.empty() && !policy_.measureEmptySlots) continue;
     LogFont font = instance.SlotFont(s);
     const int32_t code = AlignmentCode(instance.SlotAlignment(s));
-    TextBoxField box = instance.SlotBox(s);
-    if (box.IsStale()) {
-      TextBox measured = box.Get();
-      instance.SetSlotLineCount(s, static_cast<uint8_t>(GetTextBox(&canvas_.dc(), text, font, measured, code)));
-      box.Set(measured);
-    }
+    int32_t lines = -1;
+    const TextBox drawn = MeasuredBox(instance.SlotBox(s), false, text, font, code, &lines);
+    if (policy_.storeInRecords && lines >= 0) instance.SetSlotLineCount(s, static_cast<uint8_t>(lines));
     if (text.empty()) continue;
     if (policy_.forcedColor) {
       ForceColor();
@@ -272,9 +316,8 @@ void SymbolDrawer::DrawTexts(uint8_t layer) {
       expanded = symbol_.ExpandPlaceholders(text);
       shown = expanded;
     }
-    const TextBox drawn = box.Get();
     canvas_.DrawText(instance.SlotX(s), instance.SlotY(s), shown, font, 0, code, &drawn);
-    instance.SetSlotFont(s, font);
+    if (policy_.storeInRecords) instance.SetSlotFont(s, font);
   }
 }
 

@@ -11,7 +11,9 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
+#include "data/library_store.h"
 #include "data/limits.h"
 #include "data/text_codes.h"
 #include "view/symbol.h"
@@ -22,13 +24,16 @@ namespace kv {
 class SymbolDrawer {
  public:
   // `document` expands the sheet codes of Sheet ID graphics; none: they are
-  // drawn as stored.
-  SymbolDrawer(CSymbol& symbol, SymbolCanvas& canvas, const SymbolPolicy& policy, const SheetCodeSource* document)
-      : symbol_(symbol), canvas_(canvas), policy_(policy), document_(document) {}
+  // drawn as stored. `libraries`: the instance's library is read from these
+  // locked blocks instead of being selected.
+  SymbolDrawer(CSymbol& symbol, SymbolCanvas& canvas, const SymbolPolicy& policy, const SheetCodeSource* document,
+               const LockedLibraries* libraries = nullptr)
+      : symbol_(symbol), canvas_(canvas), policy_(policy), document_(document), libraries_(libraries) {}
 
-  // Selects the instance's library; when it can be, makes the instance's
-  // definition current, draws graphics, pins and texts and makes the own
-  // definition current again. Always 1.
+  // Selects the instance's library (or finds it among the locked ones);
+  // when it can be, makes the instance's definition current, draws
+  // graphics, pins and texts and makes the own definition current again.
+  // Always 1.
   int Draw(uint8_t layer);
 
   // The parts, with the definition already current.
@@ -42,12 +47,27 @@ class SymbolDrawer {
   void DrawGraphicsPolygon(const PolygonElement& polygon);
   ElementPoint T(int64_t x, int64_t y) const;
   void ForceColor();
+  // A block of the library being drawn from.
+  std::span<uint8_t> Block(LibraryBlock block) const;
+  // The text's box as drawn, measured first when stale or when `always`, and
+  // kept in the record when the policy stores.
+  TextBox MeasuredBox(TextBoxField box, bool always, std::string_view text, const LogFont& font, int32_t code,
+                      int32_t* lines);
 
   CSymbol& symbol_;
   SymbolCanvas& canvas_;
   const SymbolPolicy& policy_;
   const SheetCodeSource* document_;
+  const LockedLibraries* libraries_;
+  int slot_ = -1;
   std::array<ElementPoint, kMaxPolygonDevicePoints> corners_{};
 };
+
+// The texts of the attached symbol that the project and the document decide,
+// as the screen shows them now, appended to `out`: its Sheet ID graphics
+// expanded by `document`, and in a module its shown slot texts that hold a
+// '%' with their placeholders expanded. Selects the instance's library.
+// False when the symbol shows no such text.
+bool AppendSymbolCodeTexts(CSymbol& symbol, const SheetCodeSource* document, std::string& out);
 
 }  // namespace kv
