@@ -6,6 +6,7 @@
 // off-screen window on an image and the tests' fake window.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -51,6 +52,17 @@ class ViewWindow {
   // Runs `action` once the paint going on now is over (at once outside a
   // paint); the window drops it when it goes first.
   virtual void RunAfterPaint(std::function<void()> action) = 0;
+
+  // Draws on the pixels of the paint going on now (whose Dc is `paintDc`)
+  // in up to `maxBands` horizontal bands at once: `draw` runs once per band,
+  // on worker threads, with a Dc of the band's own that decides as the
+  // paint's does (the same clip) and writes only the band's rows (within
+  // the paint's clip box). The number of bands drawn, or 0 when the window
+  // cannot (nothing was drawn). `draw` must not throw.
+  virtual size_t DrawInBands(Dc& /*paintDc*/, size_t /*maxBands*/,
+                             const std::function<void(Dc& band, size_t index, const Rect& rows)>& /*draw*/) {
+    return 0;
+  }
 
   // ---- Mouse, cursor, focus and the floating menu. A window without a
   // screen (the off-screen view) needs none of them.

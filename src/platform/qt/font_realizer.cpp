@@ -69,8 +69,10 @@ FaceMetrics MeasureFace(const QFont& face) {
   return m;
 }
 
+// Each thread keeps its own: fonts and their engines are not shared between
+// threads (the workers of a banded paint realise their own).
 const FaceMetrics& MetricsOf(const QFont& face) {
-  static std::map<std::tuple<QString, int, bool>, FaceMetrics> cache;
+  thread_local std::map<std::tuple<QString, int, bool>, FaceMetrics> cache;
   const auto key = std::make_tuple(face.family(), static_cast<int>(face.weight()), face.italic());
   auto found = cache.find(key);
   if (found == cache.end()) found = cache.emplace(key, MeasureFace(face)).first;
@@ -140,7 +142,7 @@ std::string KeyOf(const LogFont& lf) {
 }  // namespace
 
 RealizedFont RealizeFont(const LogFont& deviceFont) {
-  static std::unordered_map<std::string, RealizedFont> cache;
+  thread_local std::unordered_map<std::string, RealizedFont> cache;
   std::string key = KeyOf(deviceFont);
   auto found = cache.find(key);
   if (found == cache.end()) {

@@ -29,7 +29,8 @@ struct RealizedFont {
   int32_t height() const { return ascent + descent; }
 };
 
-// Realised fonts are kept, so creating the same font per element is cheap.
+// Realised fonts are kept, so creating the same font per element is cheap;
+// each thread keeps its own.
 RealizedFont RealizeFont(const LogFont& deviceFont);
 
 }  // namespace kv

@@ -123,17 +123,24 @@ QPainterDc::~QPainterDc() {
 
 // ---- Painter state ----
 
+void QPainterDc::RestrictOutput(const Rect& rows) {
+  output_ = rows;
+  appliedClipRevision_ = ~0u;
+}
+
 void QPainterDc::ApplyClip() {
   if (appliedClipRevision_ == clipRevision()) return;
   appliedClipRevision_ = clipRevision();
   const std::span<const Rect> rects = clip().rects();
   const Rect device{0, 0, GetDeviceCaps().widthPixels, GetDeviceCaps().heightPixels};
-  if (rects.size() == 1 && rects[0] == device) {
+  if (rects.size() == 1 && rects[0] == device && !output_) {
     painter_->setClipping(false);
     return;
   }
   std::vector<QRect> parts;
-  for (const Rect& r : rects) {
+  for (Rect r : rects) {
+    if (output_) r = r.Intersected(*output_);
+    if (r.IsEmpty()) continue;
     parts.emplace_back(r.left, r.top, static_cast<int>(r.Width()), static_cast<int>(r.Height()));
   }
   QRegion region;
@@ -220,7 +227,8 @@ void QPainterDc::RasterPolyline(std::span<const Point> points, bool closed, cons
   const uint32_t gapPixel = ToPixel(ColorBits(GetBkColor()));
   const std::span<const Rect> rects = clip().rects();
   if (rects.empty()) return;
-  const Rect bounds = rects.size() == 1 ? rects[0] : clip().Bounds();
+  Rect bounds = rects.size() == 1 ? rects[0] : clip().Bounds();
+  if (output_) bounds = bounds.Intersected(*output_);
   const bool oneRect = rects.size() == 1;
   uint32_t* const bits = bits_;
   const qsizetype stride = wordsPerLine_;
@@ -347,7 +355,7 @@ void QPainterDc::DeviceArc(const Rect& box, Point start, Point end) {
 
 void QPainterDc::DeviceSetPixel(Point p, uint32_t color) {
   if (image_) {
-    if (clip().Contains(p)) bits_[p.y * wordsPerLine_ + p.x] = ToPixel(color);
+    if (clip().Contains(p) && (!output_ || output_->Contains(p))) bits_[p.y * wordsPerLine_ + p.x] = ToPixel(color);
     return;
   }
   if (!Active()) return;

@@ -35,6 +35,12 @@ class QPainterDc final : public Dc {
   ~QPainterDc() override;
 
   QPainter& painter() { return *painter_; }
+  // Leaves the pixels outside `rows` (device pixels) alone whatever the clip
+  // says, while the clip itself, and so what RectVisible and GetClipBox
+  // answer, stays as the owner set it: each band of a banded paint
+  // (banded_image.h) decides what to draw as the whole paint decides and
+  // writes only its own rows.
+  void RestrictOutput(const Rect& rows);
   // False when the device refused the painter (a printer that cannot start its job).
   bool IsActive() const { return painter_->isActive(); }
 
@@ -83,6 +89,7 @@ class QPainterDc final : public Dc {
   uint32_t* bits_ = nullptr;
   qsizetype wordsPerLine_ = 0;
 
+  std::optional<Rect> output_;
   uint32_t appliedClipRevision_ = ~0u;
   QPainter::CompositionMode appliedComposition_ = QPainter::CompositionMode_SourceOver;
   QPen appliedPen_;

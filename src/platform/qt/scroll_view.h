@@ -23,13 +23,16 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/core/command_target.h"
 #include "platform/core/document.h"
 #include "platform/core/window_codes.h"
+#include "platform/core/worker_threads.h"
 #include "platform/gdi/dc.h"
 
 namespace kv {
@@ -115,6 +118,10 @@ class ScrollView : public QAbstractScrollArea, public DocumentView, public Comma
   // 1 when the Dc was this view's, else 0. The screen shows the result.
   int ReleaseDC(Dc* dc);
   const QImage& BackingImage() const { return backing_; }
+  // During a paint, with the paint's Dc: draws on the retained image in up
+  // to `maxBands` horizontal bands at once (banded_image.h); the number
+  // drawn, 0 when it cannot (another Dc, or none of the paint).
+  size_t DrawInBands(Dc& paintDc, size_t maxBands, const std::function<void(Dc& band, size_t index, const Rect& rows)>& draw);
 
   // ---- Scroll bars (SB_HORZ, SB_VERT). A range whose ends are equal hides
   // the bar. A position outside the range is clamped to it.
@@ -175,6 +182,8 @@ class ScrollView : public QAbstractScrollArea, public DocumentView, public Comma
 
   QImage backing_;
   QPainter backingPainter_;
+  std::unique_ptr<WorkerThreads> bandWorkers_;
+  Dc* paintDc_ = nullptr;  // the Dc of the paint going on
   int painterUsers_ = 0;
   bool resizePending_ = false;
   std::vector<std::unique_ptr<QPainterDc>> windowDcs_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi_constants.h"
+#include "platform/qt/banded_image.h"
 #include "platform/qt/paint_scope.h"
 #include "platform/qt/qpainter_dc.h"
 #include "platform/qt/scroll_view.h"
@@ -76,9 +77,11 @@ void ScrollView::UpdateWindow() {
   {
     QPainterDc dc(BeginBackingPainter());
     dc.SetVisibleRegion(ToClipRegion(region));
+    paintDc_ = &dc;
     if (erase) OnEraseBackground(dc);
     OnPrepareDC(dc, nullptr);
     OnDraw(dc);
+    paintDc_ = nullptr;
   }
   EndBackingPainter();
   viewport()->update(region);
@@ -99,6 +102,12 @@ void ScrollView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   for (const QRect& r : event->region()) painter.drawImage(r, backing_, r);
+}
+
+size_t ScrollView::DrawInBands(Dc& paintDc, size_t maxBands, const std::function<void(Dc& band, size_t index, const Rect& rows)>& draw) {
+  if (&paintDc != paintDc_) return 0;  // only the paint's own Dc draws on the image
+  if (!bandWorkers_) bandWorkers_ = std::make_unique<WorkerThreads>(BandWorkerCount());
+  return DrawImageInBands(backing_, paintDc, maxBands, *bandWorkers_, draw);
 }
 
 // ---- The shared painter and the window Dcs ----

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/metafile/metafile_player.h"
+#include "platform/qt/banded_image.h"
 #include "platform/qt/qpainter_dc.h"
 #include "view/document_ole_items.h"
 #include "view/metafile_hook.h"
@@ -56,8 +57,10 @@ void OffscreenSheetView::Repaint() {
   painting_ = true;
   {
     QPainterDc dc(image_);
+    paintDc_ = &dc;
     core_->OnEraseBkgnd(dc);
     core_->OnDraw(dc);
+    paintDc_ = nullptr;
   }
   painting_ = false;
   std::vector<std::function<void()>> actions = std::move(afterPaint_);
@@ -75,6 +78,13 @@ Dc* OffscreenSheetView::GetDC() {
 
 void OffscreenSheetView::ReleaseDC(Dc* dc) {
   if (dc == windowDc_.get()) windowDc_.reset();
+}
+
+size_t OffscreenSheetView::DrawInBands(Dc& paintDc, size_t maxBands,
+                                       const std::function<void(Dc& band, size_t index, const Rect& rows)>& draw) {
+  if (&paintDc != paintDc_) return 0;  // only the paint's own Dc draws on the image
+  if (!bandWorkers_) bandWorkers_ = std::make_unique<WorkerThreads>(BandWorkerCount());
+  return DrawImageInBands(image_, paintDc, maxBands, *bandWorkers_, draw);
 }
 
 void OffscreenSheetView::RunAfterPaint(std::function<void()> action) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/sheet_document.h"
+#include "platform/core/worker_threads.h"
 #include "view/ole_items.h"
 #include "view/sch_view_core.h"
 #include "view/view_window.h"
@@ -50,6 +51,7 @@ class OffscreenSheetView final : public ViewWindow {
   Document* ViewDocument() const override { return &document_; }
   const RulerHost* ParentRulers() const override { return nullptr; }
   void RunAfterPaint(std::function<void()> action) override;
+  size_t DrawInBands(Dc& paintDc, size_t maxBands, const std::function<void(Dc& band, size_t index, const Rect& rows)>& draw) override;
 
  private:
   ScrollBarState& Bar(int32_t bar) { return bar == SB_VERT ? vertical_ : horizontal_; }
@@ -64,6 +66,8 @@ class OffscreenSheetView final : public ViewWindow {
   bool painting_ = false;
   std::vector<std::function<void()>> afterPaint_;
   std::unique_ptr<QPainterDc> windowDc_;
+  std::unique_ptr<WorkerThreads> bandWorkers_;
+  Dc* paintDc_ = nullptr;  // the Dc of the paint going on
   std::unique_ptr<SchViewCore> core_;
   std::unique_ptr<OleItemHost> oleItems_;
 };

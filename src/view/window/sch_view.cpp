@@ -61,6 +61,9 @@ class CSchView::Window final : public ViewWindow {
       if (view) action();
     });
   }
+  size_t DrawInBands(Dc& paintDc, size_t maxBands, const std::function<void(Dc&, size_t, const Rect&)>& draw) override {
+    return view_.DrawInBands(paintDc, maxBands, draw);
+  }
 
  private:
   CSchView& view_;
