@@ -21,6 +21,7 @@
 #include "platform/core/command_target.h"
 #include "platform/gdi/dc.h"
 #include "view/frame_layout.h"
+#include "view/indexed_paint.h"
 #include "view/paint_messages.h"
 #include "view/screen_state.h"
 #include "view/sheet_printer.h"
@@ -197,6 +198,8 @@ class SchViewCore {
   int32_t GridPixels() const { return m_nGridPixels; }
   ScreenState& Screen() { return m_screen; }
   CSymbol& Symbol() { return m_symbol; }
+  // How the elements are painted: the paint index, bands.
+  IndexedPaint& ElementPaint() { return elementPaint_; }
   // The OLE items of the sheet as the view draws them; none: OLE objects
   // draw nothing.
   void SetOleItemHost(OleItemHost* items) {
@@ -242,6 +245,7 @@ class SchViewCore {
   SheetPrinter m_printer{m_symbol};
   OleItemHost* oleItems_ = nullptr;
   PaintMessages paintMessages_;
+  IndexedPaint elementPaint_;
 };
 
 }  // namespace kv

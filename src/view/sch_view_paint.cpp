@@ -9,7 +9,6 @@
 #include "data/reference_frame.h"
 #include "platform/core/trace.h"
 #include "platform/gdi/gdi_constants.h"
-#include "view/document_elements.h"
 #include "view/frame_layout.h"
 #include "view/handler_guard.h"
 #include "view/saturate.h"
@@ -69,7 +68,7 @@ void SchViewCore::OnDraw(Dc& dc) {
       DrawCRRef(dc);
       DrawBorder(*document, dc);
       Trace("Draw->Objects");
-      zeroLengthOffset = DrawDocumentElements(*document, dc, m_screen, m_symbol, oleItems_).zeroLengthOffset;
+      zeroLengthOffset = elementPaint_.Paint(*document, dc, m_screen, m_symbol, oleItems_, window_).zeroLengthOffset;
       dc.SetROP2(oldRop);
       Trace("Draw->End");
     });
