@@ -1,9 +1,12 @@
 #include "tools/sample_generator/sample_project.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "data/config_files.h"
 #include "data/element_kinds.h"
+#include "data/limits.h"
 #include "data/sheet_header.h"
 #include "data/symbol_records.h"
 #include "platform/core/byte_order.h"
@@ -299,38 +302,98 @@ void WriteSampleProject(const std::string& folder) {
   }
 }
 
+namespace {
+
+// One circuit of the large sheet: a contact and a coil (now and then a motor
+// or a module) between a top and a bottom rail, with their wires, the
+// junctions on the rails, a wire number on the middle wire, an address text
+// and now and then a terminal with its sheet number or a cable.
+constexpr int32_t kCircuitWidth = 1500;
+constexpr int32_t kCircuitHeight = 3400;
+constexpr int32_t kLargeSheetBorder = 1500;  // frame band and room around the circuits
+constexpr size_t kCircuitElements = 11;
+constexpr int32_t kFrameLabelPitch = 3000;   // sheet units per frame column or row
+
+// A symbol of a circuit, its name shown left of it.
+Record CircuitSymbol(const std::string& name, int32_t x, int32_t y, int16_t angle, const std::string& label) {
+  kvtest::SymbolFields f{.x = x, .y = y, .name = name, .angle = angle};
+  f.slotTexts[0] = label;
+  f.visibleSlots = 0x0001;
+  f.textSlots[0] = {.font = TextFont(150), .x = -350, .y = 50, .box = kvtest::StaleBox(), .alignment = 2};
+  return kvtest::SymbolRecord(f, {.pen = kBlue});
+}
+
+void AddCircuit(std::vector<kvtest::Record>& out, size_t n, int32_t left, int32_t top) {
+  using namespace kv;
+  const int32_t x = left + kCircuitWidth / 2;
+  const std::string number = std::to_string(n + 1);
+  out.push_back(kvtest::LineRecord({.kind = kElementWire, .x1 = left, .y1 = top + 100, .x2 = left + kCircuitWidth,
+                                    .y2 = top + 100},
+                                   {.pen = kRed}));
+  out.push_back(kvtest::JunctionRecord({.x = x, .y = top + 100, .radius = 40}, {.pen = kRed, .fill = kRed}));
+  out.push_back(kvtest::LineRecord({.kind = kElementWire, .x1 = x, .y1 = top + 100, .x2 = x, .y2 = top + 300},
+                                   {.pen = kRed}));
+  out.push_back(CircuitSymbol("S1", x, top + 900, 0, "-S" + number));
+  out.push_back(kvtest::LineRecord({.kind = kElementWire, .x1 = x, .y1 = top + 1500, .x2 = x, .y2 = top + 1800},
+                                   {.pen = kRed}));
+  if (n % 13 == 5) {
+    // A terminal on the middle wire, labelled with its sheet.
+    out.push_back(CircuitSymbol("X1", x, top + 1650, 0, "X" + number));
+  } else if (n % 29 == 7) {
+    out.push_back(kvtest::CableRecord({.x1 = x - 600, .y1 = top + 1650, .x2 = x + 600, .y2 = top + 1650,
+                                       .labelX = x + 100, .labelY = top + 1600, .font = TextFont(150), .lineType = 4,
+                                       .lineCount = 1, .label = "W" + number},
+                                      {.pen = kGreen}));
+  } else {
+    kvtest::WireNumberFields wire{.pointX = x, .pointY = top + 1650, .x = x - 60, .y = top + 1700, .alignment = 2,
+                                  .lineCount = 1, .font = TextFont(150), .text = number + ".1"};
+    if (n % 5 == 0) {
+      wire.rows[0] = {.shown = true, .alignment = 2, .lineCount = 1, .font = TextFont(100), .x = x - 60,
+                      .y = top + 1800, .text = "1.5 mm2"};
+    }
+    out.push_back(kvtest::WireNumberRecord(wire, {.pen = kRed}));
+  }
+  const char* lower = n % 97 == 11 ? "MOD1" : n % 7 == 3 ? "M1" : "K1";
+  out.push_back(CircuitSymbol(lower, x, top + 2400, n % 17 == 4 ? 90 : 0, "-K" + number));
+  out.push_back(kvtest::LineRecord({.kind = kElementWire, .x1 = x, .y1 = top + 3000, .x2 = x, .y2 = top + 3300},
+                                   {.pen = kRed}));
+  out.push_back(kvtest::LineRecord({.kind = kElementWire, .x1 = left, .y1 = top + 3300, .x2 = left + kCircuitWidth,
+                                    .y2 = top + 3300},
+                                   {.pen = kBlue}));
+  out.push_back(kvtest::JunctionRecord({.x = x, .y = top + 3300, .radius = 40}, {.pen = kBlue, .fill = kBlue}));
+  out.push_back(Text(kElementText, left + 60, top + 250, "Q" + std::to_string(n / 8) + "." + std::to_string(n % 8),
+                     150, n % 3 == 0 ? 2 : 0));
+}
+
+}  // namespace
+
 std::vector<uint8_t> LargeSheetBytes(size_t elements) {
-  static const char* const kSymbols[] = {"K1", "S1", "M1", "X1", "MOD1"};
+  // As many circuits as the elements need, in rows, the sheet about as wide
+  // against its height as a drawing sheet.
+  const size_t circuits = std::max<size_t>(1, (elements + kCircuitElements - 1) / kCircuitElements);
+  const double aspect = 1.41 * kCircuitHeight / kCircuitWidth;
+  const size_t columns = std::max<size_t>(1, static_cast<size_t>(std::ceil(std::sqrt(circuits * aspect))));
+  const size_t rows = (circuits + columns - 1) / columns;
   kvtest::SheetImage image;
   image.header = SampleHeader();
   image.olePart = false;
-  image.elements.reserve(elements);
-  for (size_t i = 0; i < elements; ++i) {
-    const int32_t x = static_cast<int32_t>(500 + (i * 37) % 28000);
-    const int32_t y = static_cast<int32_t>(500 + (i * 53) % 20000);
-    switch (i % 10) {
-      case 0:
-        image.elements.push_back(PlacedSymbol(kSymbols[i / 10 % 5], x, y, static_cast<int16_t>(i % 4 * 90), 1000,
-                                              0, "-K" + std::to_string(i)));
-        break;
-      case 1:
-      case 2:
-      case 3:
-        image.elements.push_back(
-            kvtest::LineRecord({.kind = kv::kElementWire, .x1 = x, .y1 = y, .x2 = x + 400, .y2 = y}, {.pen = kRed}));
-        break;
-      case 4: image.elements.push_back(kvtest::JunctionRecord({.x = x, .y = y, .radius = 40})); break;
-      case 5: image.elements.push_back(Text(kv::kElementText, x, y, "Text " + std::to_string(i))); break;
-      case 6: image.elements.push_back(kvtest::RectangleRecord({.x1 = x, .y1 = y, .x2 = x + 300, .y2 = y + 200})); break;
-      case 7: image.elements.push_back(kvtest::CircleRecord({.x = x, .y = y, .radius = 100})); break;
-      case 8:
-        image.elements.push_back(kvtest::LineRecord({.x1 = x, .y1 = y, .x2 = x, .y2 = y + 300, .lineType = 1}));
-        break;
-      default:
-        image.elements.push_back(kvtest::CableRecord({.x1 = x, .y1 = y, .x2 = x + 500, .y2 = y, .label = "W"}));
-        break;
-    }
+  const int64_t width = int64_t{kCircuitWidth} * static_cast<int64_t>(columns) + 2 * kLargeSheetBorder;
+  const int64_t height = int64_t{kCircuitHeight} * static_cast<int64_t>(rows) + 2 * kLargeSheetBorder;
+  image.header.width = static_cast<int32_t>(std::min<int64_t>(width, INT32_MAX / 2));
+  image.header.height = static_cast<int32_t>(std::min<int64_t>(height, INT32_MAX / 2));
+  image.header.drawableWidth = image.header.width - image.header.leftMargin - image.header.rightMargin;
+  image.header.drawableHeight = image.header.height - image.header.topMargin - image.header.bottomMargin;
+  image.header.columns = static_cast<int32_t>(std::clamp<int64_t>(width / kFrameLabelPitch, 1, kv::kMaxFrameColumns));
+  image.header.rows = static_cast<int32_t>(std::clamp<int64_t>(height / kFrameLabelPitch, 1, kv::kMaxFrameRows));
+  image.elements.reserve(elements + kCircuitElements);
+  // The title: the project and the sheet.
+  image.elements.push_back(Text(kv::kElementSheetId, kLargeSheetBorder, kLargeSheetBorder - 600, "%p / %s of %k", 300));
+  for (size_t n = 0; image.elements.size() < elements; ++n) {
+    const auto left = static_cast<int32_t>(kLargeSheetBorder + kCircuitWidth * static_cast<int64_t>(n % columns));
+    const auto top = static_cast<int32_t>(kLargeSheetBorder + kCircuitHeight * static_cast<int64_t>(n / columns));
+    AddCircuit(image.elements, n, left, top);
   }
+  image.elements.resize(std::min(image.elements.size(), elements));
   return image.build().take();
 }
 

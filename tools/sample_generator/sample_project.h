@@ -35,8 +35,12 @@ std::vector<SampleFile> SampleConfigFiles(const std::string& sampleFolder);
 // Writes every file above into the folder (made when missing).
 void WriteSampleProject(const std::string& folder);
 
-// A current-version sheet of `elements` records placing the sample
-// library's symbols among wires, lines, texts and shapes.
+// A current-version sheet of `elements` records drawn like a dense
+// schematic: rows of circuits inside the frame, each a contact and a coil
+// (now and then a motor, a turned coil or a module) of the sample library
+// between two rails, with their wires, junctions, wire numbers, an address
+// text and now and then a terminal or a cable; a title with codes. The sheet
+// is as large as its circuits need.
 std::vector<uint8_t> LargeSheetBytes(size_t elements);
 
 }  // namespace kvsample
