@@ -59,7 +59,7 @@ PaintResult IndexedPaint::Paint(CSchDoc& document, Dc& dc, ScreenState& screen, 
   lastWalked_ = query_.offsets.size();
 
   PaintResult result;
-  const bool banded = options_.maxBands > 1 && query_.offsets.size() >= options_.minBandedRecords &&
+  const bool banded = query_.offsets.size() >= options_.minBandedRecords &&
                       PaintBands(sheet, dc, screen, window, result);
   if (!banded) result = DrawElementsAt(query_.offsets, dc, screen, symbol, sheet);
   symbol.SetViewTransform(screen.transform.originX, screen.transform.originY, screen.transform.zoom,
@@ -78,7 +78,8 @@ PaintResult IndexedPaint::Paint(CSchDoc& document, Dc& dc, ScreenState& screen, 
 
 bool IndexedPaint::PaintBands(const SheetSource& sheet, Dc& dc, const ScreenState& screen, ViewWindow& window,
                               PaintResult& result) {
-  const size_t most = std::min(options_.maxBands, kMaxPaintBands);
+  const size_t most = std::min(options_.maxBands == 0 ? window.DrawingThreads() : options_.maxBands, kMaxPaintBands);
+  if (most < 2) return false;
   std::vector<PaintResult> results(most);
   std::vector<uint8_t> failed(most, 0);
   const LockedLibraries libraries;

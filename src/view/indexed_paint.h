@@ -34,12 +34,13 @@ class OleItemHost;
 constexpr size_t kMinBandedRecords = 256;
 // A paint is cut into at most this many bands.
 constexpr size_t kMaxPaintBands = 64;
+static_assert(kMaxPaintBands > 1);
 
 class IndexedPaint {
  public:
   struct Options {
     bool useIndex = true;  // false: the whole list is walked, as DrawDocumentElements does
-    size_t maxBands = kMaxPaintBands;  // 1: never in bands
+    size_t maxBands = 0;  // 0: one for each drawing thread of the window; 1: never in bands; at most kMaxPaintBands
     size_t minBandedRecords = kMinBandedRecords;
     int64_t cellUnits = 0;  // the index's cells; 0: by the records' density
   };

@@ -53,6 +53,9 @@ class ViewWindow {
   // paint); the window drops it when it goes first.
   virtual void RunAfterPaint(std::function<void()> action) = 0;
 
+  // The threads DrawInBands draws on (the paint's own included); 1: it
+  // cannot draw in bands.
+  virtual size_t DrawingThreads() const { return 1; }
   // Draws on the pixels of the paint going on now (whose Dc is `paintDc`)
   // in up to `maxBands` horizontal bands at once: `draw` runs once per band,
   // on worker threads, with a Dc of the band's own that decides as the

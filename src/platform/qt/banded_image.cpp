@@ -32,7 +32,7 @@ size_t DrawImageInBands(QImage& image, Dc& paintDc, size_t maxBands, WorkerThrea
   const ClipRegion& clip = paintDc.clip();
   const Rect box = clip.Bounds();
   if (!PlainPixels(paintDc) || !DirectFormat(image) || image.isNull() || box.IsEmpty()) return 0;
-  const size_t bands = std::min({maxBands, workers.threads(), static_cast<size_t>(box.Height() / kMinBandRows)});
+  const size_t bands = std::min(maxBands, static_cast<size_t>(box.Height() / kMinBandRows));
   if (bands < 2) return 0;
 
   std::vector<Rect> rows(bands);

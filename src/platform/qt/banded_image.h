@@ -28,7 +28,7 @@ size_t BandWorkerCount();
 // One band: its Dc, its index from 0 and its rows (within the paint's clip box).
 using BandDraw = std::function<void(Dc& band, size_t index, const Rect& rows)>;
 
-// The number of bands drawn (draw runs once for each), or 0 when the paint
+// Up to `maxBands` bands, on as many threads as `workers` has. The number of bands drawn (draw runs once for each), or 0 when the paint
 // cannot be cut (a mapping other than the plain pixels, an image the direct
 // pixel writes cannot take, fewer rows than two bands): nothing was drawn
 // then. `draw` must not throw.

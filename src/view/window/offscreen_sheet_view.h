@@ -12,6 +12,7 @@
 
 #include "data/sheet_document.h"
 #include "platform/core/worker_threads.h"
+#include "platform/qt/banded_image.h"
 #include "view/ole_items.h"
 #include "view/sch_view_core.h"
 #include "view/view_window.h"
@@ -51,6 +52,7 @@ class OffscreenSheetView final : public ViewWindow {
   Document* ViewDocument() const override { return &document_; }
   const RulerHost* ParentRulers() const override { return nullptr; }
   void RunAfterPaint(std::function<void()> action) override;
+  size_t DrawingThreads() const override { return BandWorkerCount() + 1; }
   size_t DrawInBands(Dc& paintDc, size_t maxBands, const std::function<void(Dc& band, size_t index, const Rect& rows)>& draw) override;
 
  private:

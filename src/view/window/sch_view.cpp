@@ -7,6 +7,7 @@
 #include "platform/core/resource_ids.h"
 #include "platform/core/trace.h"
 #include "platform/metafile/metafile_player.h"
+#include "platform/qt/banded_image.h"
 #include "platform/qt/child_frame_window.h"
 #include "platform/qt/paint_scope.h"
 #include "platform/qt/resource_image.h"
@@ -61,6 +62,7 @@ class CSchView::Window final : public ViewWindow {
       if (view) action();
     });
   }
+  size_t DrawingThreads() const override { return BandWorkerCount() + 1; }
   size_t DrawInBands(Dc& paintDc, size_t maxBands, const std::function<void(Dc&, size_t, const Rect&)>& draw) override {
     return view_.DrawInBands(paintDc, maxBands, draw);
   }
