@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test: the suite in the
-# normal and in the sanitizer build, then each fuzz target over its seed
-# corpus and for a short bounded time.
+# normal and in the sanitizer build, the paint tests in the thread
+# sanitizer's build, then each fuzz target over its seed corpus and for a
+# short bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,6 +21,11 @@ echo "== sanitizer build"
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
+
+echo "== thread sanitizer build (the paint tests, whose bands draw on worker threads)"
+cmake --preset tsan
+cmake --build --preset tsan
+ctest --preset tsan
 
 echo "== fuzz build"
 cmake --preset fuzz
