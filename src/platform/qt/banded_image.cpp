@@ -6,6 +6,7 @@
 
 #include "platform/gdi/gdi_constants.h"
 #include "platform/qt/qpainter_dc.h"
+#include "platform/qt/qpainter_terms.h"
 
 namespace kv {
 
@@ -13,11 +14,6 @@ namespace {
 
 bool PlainPixels(const Dc& dc) {
   return dc.GetMapMode() == kMmText && dc.GetWindowOrg() == Point{0, 0} && dc.GetViewportOrg() == Point{0, 0};
-}
-
-bool DirectFormat(const QImage& image) {
-  return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
-         image.format() == QImage::Format_ARGB32_Premultiplied;
 }
 
 }  // namespace
@@ -31,7 +27,7 @@ size_t DrawImageInBands(QImage& image, Dc& paintDc, size_t maxBands, WorkerThrea
                         const BandDraw& draw) {
   const ClipRegion& clip = paintDc.clip();
   const Rect box = clip.Bounds();
-  if (!PlainPixels(paintDc) || !DirectFormat(image) || image.isNull() || box.IsEmpty()) return 0;
+  if (!PlainPixels(paintDc) || !IsDirectFormat(image.format()) || image.isNull() || box.IsEmpty()) return 0;
   const size_t bands = std::min(maxBands, static_cast<size_t>(box.Height() / kMinBandRows));
   if (bands < 2) return 0;
 

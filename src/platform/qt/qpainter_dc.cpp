@@ -15,66 +15,9 @@
 #include "platform/gdi/raster_op.h"
 #include "platform/gdi/text_placement.h"
 #include "platform/qt/cp1252_text.h"
+#include "platform/qt/qpainter_terms.h"
 
 namespace kv {
-
-namespace {
-
-QColor ToQColor(ColorRef color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
-
-// 0x00BBGGRR as a 32-bit image pixel 0xffRRGGBB.
-uint32_t ToPixel(uint32_t color) {
-  return 0xFF000000u | (color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF);
-}
-
-QPainter::CompositionMode CompositionFor(int32_t rop) {
-  switch (rop) {
-    case kRop2Black: return QPainter::RasterOp_ClearDestination;
-    case kRop2NotMergePen: return QPainter::RasterOp_NotSourceAndNotDestination;
-    case kRop2MaskNotPen: return QPainter::RasterOp_NotSourceAndDestination;
-    case kRop2NotCopyPen: return QPainter::RasterOp_NotSource;
-    case kRop2MaskPenNot: return QPainter::RasterOp_SourceAndNotDestination;
-    case kRop2Not: return QPainter::RasterOp_NotDestination;
-    case kRop2XorPen: return QPainter::RasterOp_SourceXorDestination;
-    case kRop2NotMaskPen: return QPainter::RasterOp_NotSourceOrNotDestination;
-    case kRop2MaskPen: return QPainter::RasterOp_SourceAndDestination;
-    case kRop2NotXorPen: return QPainter::RasterOp_NotSourceXorDestination;
-    case kRop2MergeNotPen: return QPainter::RasterOp_NotSourceOrDestination;
-    case kRop2MergePenNot: return QPainter::RasterOp_SourceOrNotDestination;
-    case kRop2MergePen: return QPainter::RasterOp_SourceOrDestination;
-    case kRop2White: return QPainter::RasterOp_SetDestination;
-    default: return QPainter::CompositionMode_SourceOver;  // copy pen
-  }
-}
-
-Qt::BrushStyle HatchPattern(int32_t hatch) {
-  switch (hatch) {
-    case kHatchHorizontal: return Qt::HorPattern;
-    case kHatchVertical: return Qt::VerPattern;
-    case kHatchFDiagonal: return Qt::FDiagPattern;
-    case kHatchBDiagonal: return Qt::BDiagPattern;
-    case kHatchCross: return Qt::CrossPattern;
-    default: return Qt::DiagCrossPattern;
-  }
-}
-
-QPolygon ToQPolygon(std::span<const Point> points) {
-  QPolygon polygon(static_cast<int>(points.size()));
-  for (size_t i = 0; i < points.size(); ++i) polygon.setPoint(static_cast<int>(i), points[i].x, points[i].y);
-  return polygon;
-}
-
-// The shape's box as Qt draws outlines: x from left to right - 1.
-QRectF OutlineBox(const Rect& box) {
-  return QRectF(box.left, box.top, static_cast<qreal>(box.Width() - 1), static_cast<qreal>(box.Height() - 1));
-}
-
-bool IsDirectFormat(QImage::Format format) {
-  return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
-         format == QImage::Format_ARGB32_Premultiplied;
-}
-
-}  // namespace
 
 DeviceCaps QPainterDc::CapsOf(QPaintDevice& device, bool printing) {
   return {device.width(), device.height(), device.logicalDpiX(), device.logicalDpiY(),
@@ -137,16 +80,15 @@ void QPainterDc::ApplyClip() {
     painter_->setClipping(false);
     return;
   }
-  std::vector<QRect> parts;
+  // A union, rectangle by rectangle: a clip's rectangles may overlap and
+  // come in any order, which QRegion::setRects does not take.
+  QRegion region;
   for (Rect r : rects) {
     if (output_) r = r.Intersected(*output_);
-    if (r.IsEmpty()) continue;
-    parts.emplace_back(r.left, r.top, static_cast<int>(r.Width()), static_cast<int>(r.Height()));
+    if (!r.IsEmpty()) region += QRect(r.left, r.top, static_cast<int>(r.Width()), static_cast<int>(r.Height()));
   }
-  QRegion region;
-  region.setRects(parts.data(), static_cast<int>(parts.size()));
   painter_->setClipRegion(region);
-  if (parts.empty()) painter_->setClipRect(QRect(0, 0, 0, 0));  // nothing may be drawn
+  if (region.isEmpty()) painter_->setClipRect(QRect(0, 0, 0, 0));  // nothing may be drawn
 }
 
 void QPainterDc::ApplyComposition(QPainter::CompositionMode mode) {
