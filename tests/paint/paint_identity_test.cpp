@@ -173,3 +173,36 @@ TEST_F(PaintIdentity, ElementsOnBandAndCellBordersTurnedFarReachingAndWide) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scroll moves the pixels and paints only the strip it uncovers; through
+// the index and in bands each step shows what it shows with the whole walk.
+TEST_F(PaintIdentity, AScrolledViewShowsWhatItShowsWithTheWholeWalk) {
+  ViewedSheet sheet(sample.Write("Large4k.sch", kvsample::LargeSheetBytes(4000)), 480, 360);
+  ASSERT_TRUE(sheet.loaded);
+  const auto scrolled = [&sheet](kvtest::PaintWay way) {
+    std::vector<QImage> steps;
+    sheet.Paint(way, 2, 6000, 4000);
+    for (const uint32_t code : {kv::SB_LINEDOWN, kv::SB_PAGEDOWN, kv::SB_LINEUP}) {
+      sheet.view->Core().OnVScroll(code, 0);
+      sheet.view->Paint();
+      steps.push_back(sheet.view->Image().copy());
+      sheet.view->Core().OnHScroll(code, 0);
+      sheet.view->Paint();
+      steps.push_back(sheet.view->Image().copy());
+    }
+    return steps;
+  };
+  const std::vector<QImage> whole = scrolled(kvtest::PaintWay::kWholeList);
+  for (const kvtest::PaintWay way : {kvtest::PaintWay::kIndexed, kvtest::PaintWay::kBanded}) {
+    const std::vector<QImage> steps = scrolled(way);
+    ASSERT_EQ(steps.size(), whole.size());
+    for (size_t i = 0; i < steps.size(); ++i) {
+      EXPECT_TRUE(steps[i] == whole[i]) << "step " << i << ", way " << static_cast<int>(way) << ": "
+                                        << kvtest::Difference(steps[i], whole[i]);
+    }
+  }
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "view/window/offscreen_sheet_view.h"
 
+#include <QPainter>
 #include <algorithm>
 
 #include "platform/metafile/metafile_player.h"
@@ -34,41 +35,89 @@ int32_t OffscreenSheetView::SetScrollPos(int32_t bar, int32_t position, bool) {
 
 int32_t OffscreenSheetView::GetScrollPos(int32_t bar) const { return Bar(bar).position; }
 
-void OffscreenSheetView::InvalidateRect(const Rect*, bool erase) {
-  pending_ = true;
+void OffscreenSheetView::InvalidateRect(const Rect* rect, bool erase) {
+  const Rect client = GetClientRect();
+  const Rect added = rect ? rect->Normalized().Intersected(client) : client;
+  if (added.IsEmpty()) return;
+  pending_.Unite(ClipRegion(added));
   pendingErase_ = pendingErase_ || erase;
 }
 
 bool OffscreenSheetView::GetUpdateRect(Rect* rect) const {
-  if (rect) *rect = pending_ ? GetClientRect() : Rect{};
-  return pending_;
+  if (rect) *rect = pending_.Bounds();
+  return !pending_.IsEmpty();
 }
 
 void OffscreenSheetView::UpdateWindow() {
-  if (!pending_ || painting_) return;
-  Repaint();
+  if (pending_.IsEmpty() || painting_) return;
+  windowDc_.reset();
+  const ClipRegion region = std::move(pending_);
+  const bool erase = pendingErase_;
+  pending_ = ClipRegion();
+  pendingErase_ = false;
+  QPainterDc dc(image_);
+  dc.SetVisibleRegion(region);
+  PaintOn(dc, erase);
 }
 
 void OffscreenSheetView::Repaint() {
   if (painting_) return;
   windowDc_.reset();
-  pending_ = false;
+  pending_ = ClipRegion();
   pendingErase_ = false;
+  QPainterDc dc(image_);
+  PaintOn(dc, true);
+}
+
+void OffscreenSheetView::PaintOn(QPainterDc& dc, bool erase) {
   painting_ = true;
-  {
-    QPainterDc dc(image_);
-    paintDc_ = &dc;
-    core_->OnEraseBkgnd(dc);
-    core_->OnDraw(dc);
-    paintDc_ = nullptr;
-  }
+  paintDc_ = &dc;
+  if (erase) core_->OnEraseBkgnd(dc);
+  core_->OnDraw(dc);
+  paintDc_ = nullptr;
   painting_ = false;
+  RunHeldActions();
+}
+
+void OffscreenSheetView::RunHeldActions() {
   std::vector<std::function<void()>> actions = std::move(afterPaint_);
   afterPaint_.clear();
   for (auto& action : actions) action();
 }
 
-void OffscreenSheetView::ScrollWindow(int32_t, int32_t, const Rect*, const Rect*) { InvalidateRect(nullptr, true); }
+void OffscreenSheetView::ScrollWindow(int32_t dx, int32_t dy, const Rect* scrollRect, const Rect* clipRect) {
+  const Rect client = GetClientRect();
+  const Rect scrolled = scrollRect ? scrollRect->Normalized().Intersected(client) : client;
+  const Rect affected = clipRect ? scrolled.Intersected(clipRect->Normalized().Intersected(client)) : scrolled;
+  if (affected.IsEmpty()) return;
+  windowDc_.reset();
+  // Pixels land where the moved area overlaps the affected one.
+  Rect landed = scrolled;
+  landed.left += dx;
+  landed.right += dx;
+  landed.top += dy;
+  landed.bottom += dy;
+  landed = landed.Intersected(affected);
+  if (!landed.IsEmpty()) {
+    const QImage before = image_.copy();
+    QPainter painter(&image_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setClipRect(QRect(landed.left, landed.top, static_cast<int>(landed.Width()), static_cast<int>(landed.Height())));
+    painter.drawImage(dx, dy, before);
+  }
+  ClipRegion moved = pending_;
+  moved.Intersect(scrolled);
+  moved.Offset(dx, dy);
+  moved.Intersect(landed);
+  pending_.Subtract(affected);
+  pending_.Unite(moved);
+  ClipRegion uncovered(affected);
+  uncovered.Subtract(landed);
+  if (!uncovered.IsEmpty()) {
+    pending_.Unite(uncovered);
+    pendingErase_ = true;
+  }
+}
 
 Dc* OffscreenSheetView::GetDC() {
   if (painting_ || windowDc_) return nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 // The sheet view's code on an image instead of a window: a client area of
-// a given size, scroll bars without widgets, and a paint that erases and
-// draws the whole image as the window's paint does. The render tool and the
+// a given size, scroll bars without widgets, and the window's update model:
+// what is invalidated joins an update region, which UpdateWindow erases and
+// draws clipped to it, and scrolling moves the pixels and invalidates only
+// what it uncovers, as the window's paint does. The render tool and the
 // benchmark show a sheet through it exactly as the window shows it.
 
 #include <QImage>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "data/sheet_document.h"
+#include "platform/gdi/clip_region.h"
 #include "platform/core/worker_threads.h"
 #include "platform/qt/banded_image.h"
 #include "view/ole_items.h"
@@ -30,7 +33,7 @@ class OffscreenSheetView final : public ViewWindow {
   SchViewCore& Core() { return *core_; }
   // The first display: the fit and the ruler labels.
   void InitialUpdate() { core_->OnInitialUpdate(); }
-  // Paints the image now when anything was invalidated since the last paint.
+  // Paints the update region now, when there is one.
   void Paint() { UpdateWindow(); }
   // Erases and draws the whole image, invalidated or not.
   void Repaint();
@@ -41,10 +44,12 @@ class OffscreenSheetView final : public ViewWindow {
   void SetScrollRange(int32_t bar, int32_t minimum, int32_t maximum, bool redraw) override;
   int32_t SetScrollPos(int32_t bar, int32_t position, bool redraw) override;
   int32_t GetScrollPos(int32_t bar) const override;
-  // Every change repaints the whole image.
   void InvalidateRect(const Rect* rect, bool erase) override;
   bool GetUpdateRect(Rect* rect) const override;
   void UpdateWindow() override;
+  // Moves the pixels of the client area (or of scrollRect) by dx, dy; only
+  // pixels inside clipRect change; the update region moves along, and what
+  // is uncovered joins it with erasing.
   void ScrollWindow(int32_t dx, int32_t dy, const Rect* scrollRect, const Rect* clipRect) override;
   // None while the image is being painted.
   Dc* GetDC() override;
@@ -63,7 +68,12 @@ class OffscreenSheetView final : public ViewWindow {
   QImage image_;
   ScrollBarState horizontal_;
   ScrollBarState vertical_;
-  bool pending_ = false;
+  // Erases (when asked) and draws what the Dc's clip shows.
+  void PaintOn(QPainterDc& dc, bool erase);
+  // What was held back for the end of the paint.
+  void RunHeldActions();
+
+  ClipRegion pending_;
   bool pendingErase_ = false;
   bool painting_ = false;
   std::vector<std::function<void()>> afterPaint_;
