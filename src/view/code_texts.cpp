@@ -5,7 +5,6 @@
 #include "data/element_list.h"
 #include "view/draw_policy.h"
 #include "view/element_texts.h"
-#include "view/symbol_drawer.h"
 
 namespace kv {
 
@@ -21,9 +20,15 @@ uint64_t HashBytes(uint64_t hash, std::string_view bytes) {
 
 }  // namespace
 
-bool AppendCodeTexts(std::span<uint8_t> record, const SheetSource& sheet, CSymbol& scratch, std::string& out) {
+const SymbolDefinitionCodes& CodeTexts::Definition(const DefinitionKey& key) {
+  auto found = definitions_.find(key);
+  if (found == definitions_.end()) found = definitions_.emplace(key, DefinitionCodeTexts(key.first, key.second, &codes_)).first;
+  return found->second;
+}
+
+bool CodeTexts::AppendOwn(std::span<uint8_t> record, std::string& out, std::set<DefinitionKey>* definitions) {
   switch (ElementHeader(record).DispatchKind()) {
-    case kElementSheetId: out += SheetIdShownText(TextElement(record), sheet, ScreenPolicy()); return true;
+    case kElementSheetId: out += SheetIdShownText(TextElement(record), sheet_, ScreenPolicy()); return true;
     case kElementCable:
     case kElementFlaggedCable: {
       const CableElement cable(record);
@@ -34,23 +39,34 @@ bool AppendCodeTexts(std::span<uint8_t> record, const SheetSource& sheet, CSymbo
       return true;
     }
     case kElementSymbol: {
-      scratch.Attach(record);
-      const SheetCodeSource codes = sheet.Codes();
-      return AppendSymbolCodeTexts(scratch, &codes, out);
+      const SymbolInstance instance(record);
+      const DefinitionKey key{instance.LibrarySlot(), instance.DefinitionOffset()};
+      const SymbolDefinitionCodes& definition = Definition(key);
+      if (definition.sheetIds && definitions) definitions->insert(key);
+      if (!definition.selected || !definition.module) return false;
+      scratch_.Attach(record);
+      return AppendModuleCodeTexts(scratch_, out);
     }
     default: return false;
   }
 }
 
-uint64_t CodeTextsSignature(const SheetSource& sheet, std::span<const uint32_t> offsets, CSymbol& scratch) {
+uint64_t CodeTextsSignature(const SheetSource& sheet, const std::set<DefinitionKey>& definitions,
+                            std::span<const uint32_t> offsets, CSymbol& scratch) {
   uint64_t hash = kFnvOffset;
   const std::span<uint8_t> used = sheet.list.first(std::min(sheet.usedLength, sheet.list.size()));
+  CodeTexts codes(sheet, scratch);
+  const std::string_view separator("\0\1", 2);
+  for (const DefinitionKey& key : definitions) {
+    hash = HashBytes(hash, codes.Definition(key).texts);
+    hash = HashBytes(hash, separator);
+  }
   std::string texts;
   for (const uint32_t offset : offsets) {
     texts.clear();
-    AppendCodeTexts(RecordAt(used, offset), sheet, scratch, texts);
+    codes.AppendOwn(RecordAt(used, offset), texts);
     hash = HashBytes(hash, texts);
-    hash = HashBytes(hash, std::string_view("\0\1", 2));
+    hash = HashBytes(hash, separator);
   }
   return hash;
 }

@@ -7,19 +7,46 @@
 // index keeps them as they were shown and compares them at each paint.
 
 #include <cstdint>
+#include <map>
+#include <set>
+#include <utility>
 #include <span>
 #include <string>
 
 #include "view/element_painter.h"
 #include "view/symbol.h"
+#include "view/symbol_drawer.h"
 
 namespace kv {
 
-// Appends the record's such texts as the screen shows them now; false when
-// it shows none. `scratch` is attached to a symbol record.
-bool AppendCodeTexts(std::span<uint8_t> record, const SheetSource& sheet, CSymbol& scratch, std::string& out);
+// Which symbol definition: library slot and definition offset.
+using DefinitionKey = std::pair<int, int32_t>;
 
-// A hash of those texts of the records at `offsets`.
-uint64_t CodeTextsSignature(const SheetSource& sheet, std::span<const uint32_t> offsets, CSymbol& scratch);
+// The texts of the records of one sheet as the screen shows them now. The
+// Sheet ID graphics of a symbol are the same in every instance of its
+// definition: they are the definition's, worked out once.
+class CodeTexts {
+ public:
+  // `scratch` is attached to each module symbol in turn.
+  CodeTexts(const SheetSource& sheet, CSymbol& scratch) : sheet_(sheet), codes_(sheet.Codes()), scratch_(scratch) {}
+
+  // Appends the record's own such texts (a Sheet ID text, a cable's label,
+  // a module's placeholders); false when it has none. A symbol whose
+  // definition shows such texts adds that definition to `definitions`.
+  bool AppendOwn(std::span<uint8_t> record, std::string& out, std::set<DefinitionKey>* definitions = nullptr);
+  // The texts a definition's instances share.
+  const SymbolDefinitionCodes& Definition(const DefinitionKey& key);
+
+ private:
+  const SheetSource& sheet_;
+  const SheetCodeSource codes_;
+  CSymbol& scratch_;
+  std::map<DefinitionKey, SymbolDefinitionCodes> definitions_;
+};
+
+// A hash of the shared texts of the definitions and the own texts of the
+// records at `offsets`.
+uint64_t CodeTextsSignature(const SheetSource& sheet, const std::set<DefinitionKey>& definitions,
+                            std::span<const uint32_t> offsets, CSymbol& scratch);
 
 }  // namespace kv

@@ -61,18 +61,19 @@ void PaintIndex::Build(const SheetSource& sheet, const PaintIndexKey& key, Dc& d
   if (!canvas.drawn().empty()) lastColored_ = static_cast<uint32_t>(canvas.drawn().back().offset);
 
   const std::span<uint8_t> used = sheet.list.first(key.used);
+  CodeTexts codeTexts(sheet, symbol);
   std::string texts;
   for (const ElementBoundsCanvas::Drawn& drawn : canvas.drawn()) {
     const auto offset = static_cast<uint32_t>(drawn.offset);
     if (stop_ && offset == *stop_) continue;  // walked by every query anyway
     texts.clear();
-    if (AppendCodeTexts(RecordAt(used, offset), sheet, symbol, texts)) codeRecords_.push_back(offset);
+    if (codeTexts.AppendOwn(RecordAt(used, offset), texts, &codeDefinitions_)) codeRecords_.push_back(offset);
     if (drawn.box.Empty()) continue;
     offsets_.push_back(offset);
     entries_.push_back({Clamp32(drawn.box.left), Clamp32(drawn.box.top), Clamp32(drawn.box.right),
                         Clamp32(drawn.box.bottom), drawn.box.slackPixels});
   }
-  codeSignature_ = CodeTextsSignature(sheet, codeRecords_, symbol);
+  codeSignature_ = CodeTextsSignature(sheet, codeDefinitions_, codeRecords_, symbol);
 
   // The grid covers the frame, or what the records reach without one; what
   // lies beyond falls into its outer cells.
@@ -132,7 +133,7 @@ void PaintIndex::Build(const SheetSource& sheet, const PaintIndexKey& key, Dc& d
 }
 
 bool PaintIndex::Describes(const SheetSource& sheet, const PaintIndexKey& key, CSymbol& scratch) const {
-  return valid_ && key == key_ && CodeTextsSignature(sheet, codeRecords_, scratch) == codeSignature_;
+  return valid_ && key == key_ && CodeTextsSignature(sheet, codeDefinitions_, codeRecords_, scratch) == codeSignature_;
 }
 
 size_t PaintIndex::CellX(int64_t x) const {

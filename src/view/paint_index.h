@@ -18,11 +18,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
 #include "data/limits.h"
 #include "platform/gdi/dc.h"
+#include "view/code_texts.h"
 #include "view/drawn_box.h"
 #include "view/element_painter.h"
 #include "view/screen_state.h"
@@ -111,7 +113,8 @@ class PaintIndex {
   std::vector<Entry> entries_;     // the same order
   std::optional<uint32_t> stop_;   // the record that ends the walk
   std::optional<uint32_t> lastColored_;
-  std::vector<uint32_t> codeRecords_;  // records whose texts depend on codes
+  std::vector<uint32_t> codeRecords_;         // records whose own texts depend on codes
+  std::set<DefinitionKey> codeDefinitions_;   // symbol definitions whose texts do
   uint64_t codeSignature_ = 0;
 
   int64_t gridLeft_ = 0, gridTop_ = 0, cellUnits_ = 1;

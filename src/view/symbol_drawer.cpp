@@ -134,22 +134,27 @@ void SymbolDrawer::DrawGraphics() {
   });
 }
 
-bool AppendSymbolCodeTexts(CSymbol& symbol, const SheetCodeSource* document, std::string& out) {
-  SymbolInstance& instance = symbol.CurrentInstance();
-  if (!SelectLibrary(instance.LibrarySlot())) return false;
-  const SymbolDefinition definition = DefinitionAt(SelectedBlock(kLibSymbolsBlock), instance.DefinitionOffset());
-  bool any = false;
+SymbolDefinitionCodes DefinitionCodeTexts(int slot, int32_t definitionOffset, const SheetCodeSource* document) {
+  SymbolDefinitionCodes codes;
+  if (!SelectLibrary(slot)) return codes;
+  codes.selected = true;
+  const SymbolDefinition definition = DefinitionAt(SelectedBlock(kLibSymbolsBlock), definitionOffset);
+  codes.module = definition.IsModule();
+  if (!document) return codes;
   std::string expanded;
-  if (document) {
-    ForEachGraphicsRecord(SelectedBlock(kLibGraphicsBlock), definition, [&](std::span<uint8_t> record) {
-      if (ElementHeader(record).DispatchKind() != kElementSheetId) return;
-      ExpandTextCodes(*document, TextElement(record).Text(), {}, 1, 1, expanded, 1);
-      out += expanded;
-      out += '\0';
-      any = true;
-    });
-  }
-  if (!definition.IsModule()) return any;
+  ForEachGraphicsRecord(SelectedBlock(kLibGraphicsBlock), definition, [&](std::span<uint8_t> record) {
+    if (ElementHeader(record).DispatchKind() != kElementSheetId) return;
+    ExpandTextCodes(*document, TextElement(record).Text(), {}, 1, 1, expanded, 1);
+    codes.texts += expanded;
+    codes.texts += '\0';
+    codes.sheetIds = true;
+  });
+  return codes;
+}
+
+bool AppendModuleCodeTexts(CSymbol& symbol, std::string& out) {
+  const SymbolInstance& instance = symbol.CurrentInstance();
+  bool any = false;
   for (size_t s = 0; s < kSymbolTextSlots; ++s) {
     const std::string_view text = instance.SlotText(s);
     if (!instance.SlotVisible(s) || text.find('%') == std::string_view::npos) continue;

@@ -63,11 +63,19 @@ class SymbolDrawer {
   std::array<ElementPoint, kMaxPolygonDevicePoints> corners_{};
 };
 
-// The texts of the attached symbol that the project and the document decide,
-// as the screen shows them now, appended to `out`: its Sheet ID graphics
-// expanded by `document`, and in a module its shown slot texts that hold a
-// '%' with their placeholders expanded. Selects the instance's library.
-// False when the symbol shows no such text.
-bool AppendSymbolCodeTexts(CSymbol& symbol, const SheetCodeSource* document, std::string& out);
+// The texts of a symbol that the project and the document decide, as the
+// screen shows them now. What every instance of a definition shares: its
+// Sheet ID graphics expanded by `document` (none without one) and whether
+// it is a module; the library is selected for it (nothing when it cannot).
+struct SymbolDefinitionCodes {
+  bool selected = false;
+  bool module = false;
+  bool sheetIds = false;
+  std::string texts;  // each expansion followed by a zero byte
+};
+SymbolDefinitionCodes DefinitionCodeTexts(int slot, int32_t definitionOffset, const SheetCodeSource* document);
+// A module's own: the attached instance's shown slot texts that hold a '%',
+// their placeholders expanded, appended to `out`; false when there are none.
+bool AppendModuleCodeTexts(CSymbol& symbol, std::string& out);
 
 }  // namespace kv
