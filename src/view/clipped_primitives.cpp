@@ -129,9 +129,13 @@ void ClipArc(Dc& dc, Rect& r, int32_t xStart, int32_t yStart, int32_t xEnd, int3
   dc.Arc(r.left, r.top, r.right, r.bottom, xStart, yStart, xEnd, yEnd);
 }
 
-void ClipTextOut(Dc& dc, int32_t x, int32_t y, std::string_view text) {
+bool BeyondClipWindow(const Dc& dc, Point p) {
   const int32_t w = ClipWindow::Of(dc).extent;
-  if (x > w || y > w) return;
+  return p.x > w || p.y > w;
+}
+
+void ClipTextOut(Dc& dc, int32_t x, int32_t y, std::string_view text) {
+  if (BeyondClipWindow(dc, {x, y})) return;
   // An extent is never negative: only a corner left of or above the window
   // needs the text measured.
   if (x < 0 || y < 0) {

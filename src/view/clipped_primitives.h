@@ -57,6 +57,10 @@ void ClipEllipsePts(Dc& dc, int32_t left, int32_t top, int32_t right, int32_t bo
 // Arc in the clamped rectangle; the start and end points are passed unchanged.
 void ClipArc(Dc& dc, Rect& rect, int32_t xStart, int32_t yStart, int32_t xEnd, int32_t yEnd);
 
+// Whether a text at device point p lies beyond the window's right or bottom,
+// so that ClipTextOut drops it without measuring it.
+bool BeyondClipWindow(const Dc& dc, Point p);
+
 // TextOut, unless (x, y) lies beyond the window's right or bottom or the
 // text's extent from (x, y) ends before its left or top: (x, y) is taken as
 // the text's top-left corner whatever the text alignment.

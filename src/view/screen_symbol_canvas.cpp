@@ -124,6 +124,9 @@ void ScreenSymbolCanvas::DrawText(int32_t x, int32_t y, std::string_view text, L
   }
   code = MirroredTextCode(code, symbol_, flags);
   if (font.lfHeight == 0) return;
+  const bool severalLines = text.find('\n') != std::string_view::npos;
+  // ClipTextOut drops it whatever its font: none is made.
+  if (!severalLines && BeyondClipWindow(dc_, Device(x, y))) return;
   const GdiObject made = dc_.CreateFontIndirect(font);
   if (!made) return;
 
@@ -131,7 +134,7 @@ void ScreenSymbolCanvas::DrawText(int32_t x, int32_t y, std::string_view text, L
   const GdiObject previousFont = dc_.SelectObject(made);
   dc_.SetTextAlign(TextAlignFlags(code));
   const ColorRef previousColor = dc_.SetTextColor(symbol_.PenColor());
-  if (text.find('\n') != std::string_view::npos) {
+  if (severalLines) {
     TextBox measured{};
     DrawTextLines(x, y, text, TextLinesBox(dc_, text, font, restore, code, box, measured));
   } else {

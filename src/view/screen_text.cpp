@@ -92,6 +92,11 @@ void DrawText(Dc& dc, const ScreenState& view, int32_t x, int32_t y, std::string
   font.lfOutPrecision = kOutTrueTypeOnly;
   font.lfQuality = kDraftQuality;
   dc.SetMapperFlags(kMapperRatioFilter);
+  if (!severalLines && BeyondClipWindow(dc, view.transform.ToDevice(x, y))) {
+    // ClipTextOut drops it whatever its font: none is made.
+    dc.SetTextAlign(TextAlignFlags(code));
+    return;
+  }
   const GdiObject created = dc.CreateFontIndirect(font);
   if (!created) {
     Trace(kDrawFontErrorTrace);

@@ -16,6 +16,7 @@
 #include "platform/gdi/text_placement.h"
 #include "platform/qt/cp1252_text.h"
 #include "platform/qt/qpainter_terms.h"
+#include "platform/qt/text_measures.h"
 
 namespace kv {
 
@@ -373,7 +374,7 @@ void QPainterDc::DeviceText(Point reference, std::string_view text) {
   const uint32_t align = GetTextAlign();
   const bool opaque = GetBkMode() == kBkOpaque;
   const bool needsWidth = opaque || (align & kTaHorizontalMask) != kTaLeft;
-  const int32_t width = needsWidth ? font.metrics.horizontalAdvance(chars) : 0;
+  const int32_t width = needsWidth ? TextWidth(currentFontKey_, font, text) : 0;
   const TextOffset offset = PlaceText(align, width, font.ascent, font.descent);
 
   ApplyClip();
@@ -408,27 +409,10 @@ void QPainterDc::DeviceText(Point reference, std::string_view text) {
 
 Size QPainterDc::MeasureText(std::string_view text) {
   const RealizedFont& font = CurrentFont();
-  const int32_t width = font.metrics.horizontalAdvance(Cp1252ToQString(text));
+  const int32_t width = TextWidth(currentFontKey_, font, text);
   return {mapping().WidthToLogical(width), mapping().HeightToLogical(font.height())};
 }
 
-TextMetrics QPainterDc::MeasureFont() {
-  const RealizedFont& font = CurrentFont();
-  const LogFont& logical = SelectedFontDesc();
-  const Mapping& m = mapping();
-  TextMetrics tm;
-  tm.tmHeight = m.HeightToLogical(font.height());
-  tm.tmAscent = m.HeightToLogical(font.ascent);
-  tm.tmDescent = m.HeightToLogical(font.descent);
-  tm.tmInternalLeading = m.HeightToLogical(font.height() - font.em);
-  tm.tmExternalLeading = m.HeightToLogical(font.externalLeading);
-  tm.tmAveCharWidth = m.WidthToLogical(font.aveCharWidth);
-  tm.tmMaxCharWidth = m.WidthToLogical(font.maxCharWidth);
-  tm.tmWeight = logical.lfWeight <= 0 ? 400 : logical.lfWeight;
-  tm.tmItalic = logical.lfItalic;
-  tm.tmUnderlined = logical.lfUnderline;
-  tm.tmStruckOut = logical.lfStrikeOut;
-  return tm;
-}
+TextMetrics QPainterDc::MeasureFont() { return LogicalMetrics(CurrentFont(), SelectedFontDesc(), mapping()); }
 
 }  // namespace kv
