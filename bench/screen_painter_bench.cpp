@@ -1,7 +1,8 @@
-// The screen painter drawing a generated sheet of 100,000 elements at the
-// fit zoom into a 1920 x 1080 image, against raw QPainter drawing the same
-// primitives (the ones the painter put on the device, recorded once) into the
-// same kind of image. Each iteration draws both ways; the counters give the
+// The screen painter alone (the walk over the whole list, on one thread,
+// no index) drawing a generated sheet of 100,000 elements at the fit zoom
+// into a 1920 x 1080 image, against the baseline of device_recording.h
+// drawing the same pixels the same way (what the painter put on its device,
+// recorded once). Each iteration draws both ways; the counters give the
 // time of each and raw / painter (1.0: as fast; 0.5: the painter takes twice
 // as long).
 
@@ -16,9 +17,8 @@
 #include "data/config_files.h"
 #include "data/library_store.h"
 #include "platform/gdi/gdi_constants.h"
-#include "platform/gdi/recording_dc.h"
 #include "platform/qt/qpainter_dc.h"
-#include "raw_qpainter_replay.h"
+#include "device_recording.h"
 #include "support/paint_fixture.h"
 #include "view/screen_painter.h"
 
@@ -58,20 +58,22 @@ Sheet& TheSheet() {
   return sheet;
 }
 
-// The painter's output, recorded once, as raw QPainter calls; made before
-// the application goes.
-std::vector<kvbench::RawOp> g_ops;
+// What the painter put on its device, recorded once; made before the
+// application goes.
+std::vector<kvbench::DeviceOp> g_ops;
+std::vector<kv::ClipRegion> g_clips;
 
-const std::vector<kvbench::RawOp>& RawOps() {
+const std::vector<kvbench::DeviceOp>& RawOps() {
   if (g_ops.empty()) {
-    kv::RecordingDc dc(kv::DeviceCaps{kWidth, kHeight});
+    kvbench::DeviceRecordingDc dc(kv::DeviceCaps{kWidth, kHeight});
     TheSheet().Paint(dc);
-    g_ops = kvbench::RawOpsOf(dc);
+    g_ops = dc.ops();
+    g_clips = dc.clips();
   }
   return g_ops;
 }
 
-void RawDraw(QImage& image) { kvbench::RawDraw(image, RawOps()); }
+void RawDraw(QImage& image) { kvbench::RawDraw(image, RawOps(), g_clips); }
 
 void PainterDraw(QImage& image) {
   kv::QPainterDc dc(image);
@@ -87,8 +89,12 @@ double SecondsOf(void (*draw)(QImage&), QImage& image) {
 
 void Sheet100k(benchmark::State& state) {
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  image.fill(Qt::white);
   PainterDraw(image);  // boxes measured, fonts and caches warm for both
-  RawDraw(image);
+  QImage raw(kWidth, kHeight, QImage::Format_RGB32);
+  raw.fill(Qt::white);
+  RawDraw(raw);
+  if (!(raw == image)) state.SkipWithError("the baseline does not draw the painter's pixels");
   double rawSeconds = 0, painterSeconds = 0;
   for (auto _ : state) {
     rawSeconds += SecondsOf(RawDraw, image);
@@ -114,6 +120,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   g_ops.clear();
+  g_clips.clear();
   kv::ReleaseLibraries();
   return 0;
 }

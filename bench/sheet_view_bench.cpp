@@ -1,32 +1,46 @@
-// The sheet view's whole paint (background, grid, origin axes, reference
-// frame, border and elements) of a 1920 x 1080 view, as a repaint of the
-// window does it: a generated sheet of 100,000 elements at the fit and at
-// zoom 1, and the three sample sheets at the fit. Each iteration paints the
-// view and then draws with raw QPainter what that paint put on the device
-// (recorded once); the counters give the time of each and raw / view (1.0:
-// as fast as raw QPainter; 0.5: the view takes twice as long). The raw
-// baseline puts each grid dot with QPainter::drawPoint, where the view
-// writes the pixel: the sample sheets are measured with the grid shown, as
-// their configuration has it, and without. The target for the sample
-// sheets: a repaint within a frame, 16 ms.
+// The sheet view's paint of a 1920 x 1080 view, as the window paints it,
+// against a baseline that draws the same pixels the same way in the same
+// run (device_recording.h): a generated sheet (LargeSheetBytes, 100,000
+// elements or `--large N`) at the fit, at zoom 1, and one line-scroll step
+// at zoom 1 (the pixels moved, the uncovered strip painted, as the window
+// does it); and the three sample sheets at the fit, with the grid their
+// configuration shows and without it. Each iteration paints the view and
+// draws the baseline; the counters give the time of each and raw / view
+// (1.0: as fast as the baseline; 2.0: twice as fast, as bands on several
+// threads may be), the primitives drawn, the records walked and the bands
+// of the view's last paint, and the process's peak resident memory.
+//
+// The baseline draws what the paint put on its device, recorded once:
+// texts, fills, ellipses, arcs and wide lines through QPainter, one-pixel
+// lines through the project's own rasteriser and pixels (the grid dots)
+// written into the image, as the view draws them, in the paint's clip and
+// raster operations, on one thread. It leaves out the view's and the device
+// context's own work; each case checks before it measures that the
+// baseline's pixels are the view's, and says so when they are not.
+// Targets: the fit at raw/view 4 or more (bands), zoom 1 at 0.9 or more,
+// the scroll step within 16 ms.
+
+#include <sys/resource.h>
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/config_block.h"
-#include "data/config_files.h"
 #include "data/configuration_reload.h"
 #include "data/library_store.h"
 #include "data/sheet_document.h"
-#include "platform/gdi/recording_dc.h"
-#include "raw_qpainter_replay.h"
+#include "device_recording.h"
+#include "platform/core/window_codes.h"
 #include "support/byte_writer.h"
 #include "support/temp_dir.h"
 #include "tools/sample_generator/sample_project.h"
@@ -36,22 +50,63 @@ namespace {
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
-constexpr size_t kLargeElements = 100000;
+size_t g_largeElements = 100000;
 
-// One sheet shown in its view, with the raw drawing of the same paint.
+enum class Step { kRepaint, kScroll };
+
+struct Recording {
+  std::vector<kvbench::DeviceOp> ops;
+  std::vector<kv::ClipRegion> clips;
+};
+
+// One sheet shown in its view, with the baseline of the same paint.
 struct ViewCase {
   std::unique_ptr<kv::CSchDoc> document;
   std::unique_ptr<kv::OffscreenSheetView> view;
-  std::vector<kvbench::RawOp> raw;
-  size_t primitives = 0;
+  Step step = Step::kRepaint;
   uint8_t gridShown = 1;
+  Recording repaint;
+  Recording down, up;    // the strips of a line step down and back up
+  int32_t lineStep = 0;  // pixels a line step moves
+  bool samePixels = true;
 };
 
 std::vector<std::unique_ptr<ViewCase>> g_cases;
 
-// The sheet opened and fitted; zoom 1 (about the sheet's centre) when asked.
-ViewCase* Prepare(const std::string& path, bool zoomOne, uint8_t gridShown) {
+// The paint the view makes now, recorded: erase and draw in the region.
+Recording Record(kv::SchViewCore& core, const kv::Rect& region) {
+  kvbench::DeviceRecordingDc dc(kv::DeviceCaps{kWidth, kHeight});
+  dc.SetVisibleRegion(kv::ClipRegion(region));
+  core.OnEraseBkgnd(dc);
+  core.OnDraw(dc);
+  return {dc.ops(), dc.clips()};
+}
+
+// The pixels moved as the view's ScrollWindow moves them.
+void MovePixels(QImage& image, int32_t dy) {
+  const QImage before = image.copy();
+  QPainter painter(&image);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.setClipRect(dy < 0 ? QRect(0, 0, kWidth, kHeight + dy) : QRect(0, dy, kWidth, kHeight - dy));
+  painter.drawImage(0, dy, before);
+}
+
+void RawScroll(QImage& image, const Recording& strip, int32_t dy) {
+  MovePixels(image, dy);
+  kvbench::RawDraw(image, strip.ops, strip.clips);
+}
+
+// One line step of the view and its paint; the strip it paints.
+kv::Rect ScrollView(ViewCase& c, uint32_t code) {
+  c.view->Core().OnVScroll(code, 0);
+  kv::Rect strip;
+  c.view->GetUpdateRect(&strip);
+  return strip;
+}
+
+ViewCase* Prepare(const std::string& path, bool zoomOne, Step step, uint8_t gridShown) {
   auto c = std::make_unique<ViewCase>();
+  c->step = step;
   c->gridShown = gridShown;
   kv::g_config.setGridShown(gridShown);
   c->document = std::make_unique<kv::CSchDoc>();
@@ -62,12 +117,27 @@ ViewCase* Prepare(const std::string& path, bool zoomOne, uint8_t gridShown) {
     const kv::ReferenceFrame& frame = c->document->Frame();
     c->view->Core().ShowAt(1, frame.width / 2 - kWidth / 2, frame.height / 2 - kHeight / 2);
   }
-  c->view->Repaint();  // boxes measured, fonts and caches warm
-  kv::RecordingDc dc(kv::DeviceCaps{kWidth, kHeight});
-  c->view->Core().OnEraseBkgnd(dc);
-  c->view->Core().OnDraw(dc);
-  c->raw = kvbench::RawOpsOf(dc);
-  c->primitives = c->raw.size();
+  c->view->Repaint();  // boxes measured, the index made, fonts and caches warm
+  c->view->Repaint();
+  const kv::Rect client{0, 0, kWidth, kHeight};
+  c->repaint = Record(c->view->Core(), client);
+  QImage raw(kWidth, kHeight, QImage::Format_RGB32);
+  kvbench::RawDraw(raw, c->repaint.ops, c->repaint.clips);
+  c->samePixels = raw == c->view->Image();
+  if (step == Step::kScroll) {
+    const int32_t originY = c->view->Core().OriginY();
+    const kv::Rect downStrip = ScrollView(*c, kv::SB_LINEDOWN);
+    c->lineStep = (originY - c->view->Core().OriginY()) / c->view->Core().Zoom();
+    c->down = Record(c->view->Core(), downStrip);
+    c->view->Paint();
+    RawScroll(raw, c->down, c->lineStep);
+    c->samePixels = c->samePixels && raw == c->view->Image();
+    const kv::Rect upStrip = ScrollView(*c, kv::SB_LINEUP);
+    c->up = Record(c->view->Core(), upStrip);
+    c->view->Paint();
+    RawScroll(raw, c->up, -c->lineStep);
+    c->samePixels = c->samePixels && raw == c->view->Image();
+  }
   g_cases.push_back(std::move(c));
   return g_cases.back().get();
 }
@@ -79,62 +149,113 @@ double SecondsOf(Draw&& draw) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void Repaint(benchmark::State& state, ViewCase* c) {
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void Measure(benchmark::State& state, ViewCase* c) {
+  if (!c->samePixels) state.SkipWithError("the baseline does not draw the view's pixels");
   kv::g_config.setGridShown(c->gridShown);
-  QImage image(kWidth, kHeight, QImage::Format_RGB32);
-  kvbench::RawDraw(image, c->raw);
+  QImage image = c->view->Image().copy();
   double rawSeconds = 0, viewSeconds = 0;
+  size_t primitives = 0;
   for (auto _ : state) {
-    rawSeconds += SecondsOf([&] { kvbench::RawDraw(image, c->raw); });
-    viewSeconds += SecondsOf([&] { c->view->Repaint(); });
+    if (c->step == Step::kRepaint) {
+      rawSeconds += SecondsOf([&] { kvbench::RawDraw(image, c->repaint.ops, c->repaint.clips); });
+      viewSeconds += SecondsOf([&] { c->view->Repaint(); });
+      primitives = c->repaint.ops.size();
+    } else {
+      // Down and back up, so that the view stays where it is.
+      rawSeconds += SecondsOf([&] { RawScroll(image, c->down, c->lineStep); });
+      rawSeconds += SecondsOf([&] { RawScroll(image, c->up, -c->lineStep); });
+      viewSeconds += SecondsOf([&] {
+        ScrollView(*c, kv::SB_LINEDOWN);
+        c->view->Paint();
+      });
+      viewSeconds += SecondsOf([&] {
+        ScrollView(*c, kv::SB_LINEUP);
+        c->view->Paint();
+      });
+      primitives = (c->down.ops.size() + c->up.ops.size()) / 2;
+    }
   }
-  const double runs = static_cast<double>(state.iterations());
+  const double steps = static_cast<double>(state.iterations()) * (c->step == Step::kScroll ? 2 : 1);
+  const kv::IndexedPaint& paint = c->view->Core().ElementPaint();
   state.counters["zoom"] = c->view->Core().Zoom();
-  state.counters["primitives"] = static_cast<double>(c->primitives);
-  state.counters["raw_ms"] = rawSeconds * 1000 / runs;
-  state.counters["view_ms"] = viewSeconds * 1000 / runs;
+  state.counters["primitives"] = static_cast<double>(primitives);
+  state.counters["walked"] = static_cast<double>(paint.lastWalked());
+  state.counters["bands"] = static_cast<double>(paint.lastBands());
+  state.counters["raw_ms"] = rawSeconds * 1000 / steps;
+  state.counters["view_ms"] = viewSeconds * 1000 / steps;
   state.counters["raw/view"] = viewSeconds > 0 ? rawSeconds / viewSeconds : 0;
+  state.counters["peak_MB"] = PeakMegabytes();
+}
+
+// Takes "--large N" out of the arguments.
+bool TakeLargeArgument(int& argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--large") != 0) continue;
+    if (i + 1 >= argc) return false;
+    char* end = nullptr;
+    g_largeElements = std::strtoull(argv[i + 1], &end, 10);
+    if (*end != '\0' || g_largeElements == 0) return false;
+    for (int j = i; j + 2 <= argc; ++j) argv[j] = argv[j + 2];
+    argc -= 2;
+    return true;
+  }
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (!TakeLargeArgument(argc, argv)) {
+    std::fprintf(stderr, "usage: sheet_view_bench [--large ELEMENTS] [benchmark options]\n");
+    return 2;
+  }
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   {
     kvtest::TempDir folder;
     kvsample::WriteSampleProject(folder.path());
     const std::string large = folder.file("Large.sch");
-    kvtest::ByteWriter().bytes(kvsample::LargeSheetBytes(kLargeElements)).writeTo(large);
+    kvtest::ByteWriter().bytes(kvsample::LargeSheetBytes(g_largeElements)).writeTo(large);
     setenv("KAVOCFG2", (folder.path() + "/" + kvsample::kSampleConfigFolder + "/").c_str(), 1);
     kv::ReloadConfigurationData({.keepConfiguredFolders = true, .beforeLibraries = {}});
 
     struct Named {
-      const char* name;
+      std::string name;
       std::string path;
       bool zoomOne;
+      Step step;
       uint8_t grid;
     };
     const uint8_t grid = kv::g_config.gridShown();
-    for (const Named& n : std::vector<Named>{{"Sheet100k/fit", large, false, grid},
-                                             {"Sheet100k/zoom1", large, true, grid},
-                                             {"Sample/Sheet1/fit", folder.file("Sheet1.sch"), false, grid},
-                                             {"Sample/Sheet2/fit", folder.file("Sheet2.sch"), false, grid},
-                                             {"Sample/Sheet3/fit", folder.file("Sheet3.sch"), false, grid},
-                                             {"Sample/Sheet1/fit/no_grid", folder.file("Sheet1.sch"), false, 0},
-                                             {"Sample/Sheet2/fit/no_grid", folder.file("Sheet2.sch"), false, 0}}) {
-      ViewCase* c = Prepare(n.path, n.zoomOne, n.grid);
+    const std::string sheet = "Sheet" + std::to_string(g_largeElements / 1000) + "k";
+    for (const Named& n : std::vector<Named>{
+             {sheet + "/fit", large, false, Step::kRepaint, grid},
+             {sheet + "/zoom1", large, true, Step::kRepaint, grid},
+             {sheet + "/zoom1/line_scroll", large, true, Step::kScroll, grid},
+             {"Sample/Sheet1/fit", folder.file("Sheet1.sch"), false, Step::kRepaint, grid},
+             {"Sample/Sheet2/fit", folder.file("Sheet2.sch"), false, Step::kRepaint, grid},
+             {"Sample/Sheet3/fit", folder.file("Sheet3.sch"), false, Step::kRepaint, grid},
+             {"Sample/Sheet1/fit/no_grid", folder.file("Sheet1.sch"), false, Step::kRepaint, 0},
+             {"Sample/Sheet2/fit/no_grid", folder.file("Sheet2.sch"), false, Step::kRepaint, 0}}) {
+      ViewCase* c = Prepare(n.path, n.zoomOne, n.step, n.grid);
       if (!c) {
         std::fprintf(stderr, "%s does not load\n", n.path.c_str());
         return 1;
       }
-      benchmark::RegisterBenchmark(n.name, Repaint, c)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+      benchmark::RegisterBenchmark(n.name.c_str(), Measure, c)->Unit(benchmark::kMillisecond)->MinTime(2.0);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_cases.clear();
     kv::ReleaseLibraries();
   }
+  std::printf("peak resident memory: %.1f MB\n", PeakMegabytes());
   return 0;
 }

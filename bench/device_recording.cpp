@@ -1,0 +1,388 @@
+#include "device_recording.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
+#include <QTransform>
+#include <algorithm>
+
+#include "platform/gdi/arc_geometry.h"
+#include "platform/gdi/cosmetic_line.h"
+#include "platform/gdi/gdi_constants.h"
+#include "platform/gdi/raster_op.h"
+#include "platform/gdi/text_placement.h"
+#include "platform/qt/cp1252_text.h"
+#include "platform/qt/font_realizer.h"
+#include "platform/qt/qpainter_terms.h"
+#include "platform/qt/text_measures.h"
+
+namespace kvbench {
+
+using kv::ClipRegion;
+using kv::DevicePen;
+using kv::Point;
+using kv::Rect;
+
+// ---- Recording ----
+
+DeviceOp& DeviceRecordingDc::Add(DeviceOpKind kind) {
+  if (clipRevisionSeen_ != clipRevision()) {
+    clipRevisionSeen_ = clipRevision();
+    clips_.push_back(clip());
+  }
+  DeviceOp& op = ops_.emplace_back();
+  op.kind = kind;
+  op.pen = SelectedDevicePen();
+  op.brush = SelectedBrushDesc();
+  op.fillMode = GetPolyFillMode();
+  op.rop = GetROP2();
+  op.bkMode = GetBkMode();
+  op.bkColor = kv::ColorBits(GetBkColor());
+  op.clip = clips_.size() - 1;
+  return op;
+}
+
+void DeviceRecordingDc::DevicePolyline(std::span<const Point> points, bool closed) {
+  DeviceOp& op = Add(DeviceOpKind::kPolyline);
+  op.points.assign(points.begin(), points.end());
+  op.closed = closed;
+}
+
+void DeviceRecordingDc::DevicePolygon(std::span<const Point> points) {
+  Add(DeviceOpKind::kPolygon).points.assign(points.begin(), points.end());
+}
+
+void DeviceRecordingDc::DevicePolyPolygon(std::span<const Point> points, std::span<const int32_t> counts) {
+  size_t first = 0;
+  for (const int32_t count : counts) {
+    DevicePolygon(points.subspan(first, static_cast<size_t>(count)));
+    first += static_cast<size_t>(count);
+  }
+}
+
+void DeviceRecordingDc::DeviceRectangle(const Rect& box) { Add(DeviceOpKind::kRectangle).box = box; }
+
+void DeviceRecordingDc::DeviceRoundRect(const Rect& box, kv::Size corner) {
+  DeviceOp& op = Add(DeviceOpKind::kRoundRect);
+  op.box = box;
+  op.corner = corner;
+}
+
+void DeviceRecordingDc::DeviceEllipse(const Rect& box) { Add(DeviceOpKind::kEllipse).box = box; }
+
+void DeviceRecordingDc::DeviceArc(const Rect& box, Point start, Point end) {
+  DeviceOp& op = Add(DeviceOpKind::kArc);
+  op.box = box;
+  op.start = start;
+  op.end = end;
+}
+
+void DeviceRecordingDc::DeviceText(Point reference, std::string_view text) {
+  DeviceOp& op = Add(DeviceOpKind::kText);
+  const kv::DeviceFont device = SelectedDeviceFont();
+  const kv::RealizedFont font = kv::RealizeFont(device.font);
+  op.font = font.font;
+  op.text = kv::Cp1252ToQString(text);
+  const uint32_t align = GetTextAlign();
+  const bool opaque = GetBkMode() == kv::kBkOpaque;
+  const bool needsWidth = opaque || (align & kv::kTaHorizontalMask) != kv::kTaLeft;
+  op.textWidth = needsWidth ? font.metrics.horizontalAdvance(op.text) : 0;
+  const kv::TextOffset offset = kv::PlaceText(align, op.textWidth, font.ascent, font.descent);
+  op.escapement = device.escapement;
+  op.reference = reference;
+  op.origin = device.escapement == 0 ? Point{reference.x + offset.along, reference.y + offset.down}
+                                     : Point{offset.along, offset.down};
+  op.textColor = kv::ColorBits(GetTextColor());
+  op.ascent = font.ascent;
+  op.cellHeight = font.height();
+}
+
+void DeviceRecordingDc::DeviceSetPixel(Point p, uint32_t color) {
+  DeviceOp& op = Add(DeviceOpKind::kPixel);
+  op.start = p;
+  op.color = color;
+}
+
+void DeviceRecordingDc::DevicePatBlt(const Rect& box, uint32_t rop) {
+  DeviceOp& op = Add(DeviceOpKind::kPatBlt);
+  op.box = box;
+  op.patBltRop = rop;
+}
+
+void DeviceRecordingDc::DeviceStretchDib(const Rect& box, const kv::DibPixels& bitmap, bool mirrorX, bool mirrorY,
+                                         uint32_t rop) {
+  DeviceOp& op = Add(DeviceOpKind::kImage);
+  op.box = box;
+  op.image = QImage(bitmap.width, bitmap.height, QImage::Format_RGB32);
+  for (int32_t y = 0; y < bitmap.height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(op.image.scanLine(y));
+    for (int32_t x = 0; x < bitmap.width; ++x) {
+      row[x] = 0xFF000000u | bitmap.pixels[static_cast<size_t>(y) * static_cast<size_t>(bitmap.width) + static_cast<size_t>(x)];
+    }
+  }
+  op.mirrorX = mirrorX;
+  op.mirrorY = mirrorY;
+  op.patBltRop = rop;
+}
+
+kv::Size DeviceRecordingDc::MeasureText(std::string_view text) {
+  const kv::LogFont device = SelectedDeviceFont().font;
+  const kv::RealizedFont font = kv::RealizeFont(device);
+  const int32_t width = kv::TextWidth(device, font, text);
+  return {mapping().WidthToLogical(width), mapping().HeightToLogical(font.height())};
+}
+
+kv::TextMetrics DeviceRecordingDc::MeasureFont() {
+  return kv::LogicalMetrics(kv::RealizeFont(SelectedDeviceFont().font), SelectedFontDesc(), mapping());
+}
+
+// ---- Drawing again ----
+
+namespace {
+
+class Replay {
+ public:
+  Replay(QPaintDevice& device, const std::vector<ClipRegion>& clips) : painter_(&device), clips_(clips) {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, false);
+    if (device.devType() == QInternal::Image) {
+      auto& image = static_cast<QImage&>(device);
+      if (kv::IsDirectFormat(image.format()) && image.devicePixelRatio() == 1.0) {
+        bits_ = reinterpret_cast<uint32_t*>(image.bits());
+        stride_ = image.bytesPerLine() / 4;
+      }
+    }
+  }
+
+  void Draw(const DeviceOp& op) {
+    if (op.clip != clip_) SetClip(op.clip);
+    switch (op.kind) {
+      case DeviceOpKind::kPolyline: Stroke(op, op.points, op.closed); break;
+      case DeviceOpKind::kPolygon: Polygon(op); break;
+      case DeviceOpKind::kRectangle: Rectangle(op); break;
+      case DeviceOpKind::kRoundRect:
+      case DeviceOpKind::kEllipse: RoundShape(op); break;
+      case DeviceOpKind::kArc: Arc(op); break;
+      case DeviceOpKind::kText: Text(op); break;
+      case DeviceOpKind::kPixel: Pixel(op); break;
+      case DeviceOpKind::kPatBlt: PatBlt(op); break;
+      case DeviceOpKind::kImage: Image(op); break;
+    }
+  }
+
+ private:
+  void SetClip(size_t index) {
+    clip_ = index;
+    const ClipRegion& clip = clips_[index];
+    bounds_ = clip.Bounds();
+    oneRect_ = clip.rects().size() == 1;
+    QRegion region;
+    for (const Rect& r : clip.rects()) {
+      region += QRect(r.left, r.top, static_cast<int>(r.Width()), static_cast<int>(r.Height()));
+    }
+    painter_.setClipRegion(region);
+    if (clip.IsEmpty()) painter_.setClipRect(QRect(0, 0, 0, 0));
+  }
+
+  void Set(QPainter::CompositionMode mode, const QPen& pen, const QBrush& brush) {
+    painter_.setCompositionMode(mode);
+    painter_.setPen(pen);
+    painter_.setBrush(brush);
+  }
+
+  static QPen ShapePen(const DevicePen& pen) {
+    if (pen.IsNull()) return QPen(Qt::NoPen);
+    if (!pen.IsCosmetic()) {
+      return QPen(kv::ToQColor(pen.color), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    }
+    QPen cosmetic(kv::ToQColor(pen.color), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    const std::span<const uint8_t> runs = kv::DashRuns(pen.style);
+    if (!runs.empty()) cosmetic.setDashPattern(QList<qreal>(runs.begin(), runs.end()));
+    return cosmetic;
+  }
+
+  static QBrush ShapeBrush(const kv::BrushDesc& brush) {
+    if (brush.style == kv::kBrushNull) return QBrush(Qt::NoBrush);
+    const QColor color = kv::ToQColor(brush.color);
+    return brush.style == kv::kBrushHatched ? QBrush(color, kv::HatchPattern(brush.hatch)) : QBrush(color);
+  }
+
+  void Background(const DeviceOp& op) {
+    painter_.setBackgroundMode(op.bkMode == kv::kBkOpaque ? Qt::OpaqueMode : Qt::TransparentMode);
+    painter_.setBackground(kv::ToQColor(op.bkColor));
+  }
+
+  void Stroke(const DeviceOp& op, std::span<const Point> points, bool closed) {
+    if (op.pen.IsNull() || points.size() < 2 || op.rop == kv::kRop2Nop) return;
+    if (bits_ && op.pen.IsCosmetic()) {
+      Rasterise(op, points, closed);
+      return;
+    }
+    Set(kv::CompositionFor(op.rop), ShapePen(op.pen), QBrush(Qt::NoBrush));
+    Background(op);
+    if (points.size() == 2 && !closed) {
+      painter_.drawLine(points[0].x, points[0].y, points[1].x, points[1].y);
+    } else if (closed) {
+      painter_.drawPolygon(kv::ToQPolygon(points));
+    } else {
+      painter_.drawPolyline(kv::ToQPolygon(points));
+    }
+  }
+
+  void Rasterise(const DeviceOp& op, std::span<const Point> points, bool closed) {
+    const bool opaque = op.bkMode == kv::kBkOpaque;
+    const uint32_t penPixel = kv::ToPixel(op.pen.color);
+    const uint32_t gapPixel = kv::ToPixel(op.bkColor);
+    const ClipRegion& clip = clips_[clip_];
+    auto plot = [&](int32_t x, int32_t y, bool on) {
+      if (!on && !opaque) return;
+      if (x < bounds_.left || x >= bounds_.right || y < bounds_.top || y >= bounds_.bottom) return;
+      if (!oneRect_ && !clip.Contains({x, y})) return;
+      uint32_t& pixel = bits_[y * stride_ + x];
+      const uint32_t source = on ? penPixel : gapPixel;
+      pixel = op.rop == kv::kRop2CopyPen ? source : 0xFF000000u | kv::ApplyRop2(op.rop, source, pixel);
+    };
+    kv::DashCursor dash(kv::DashRuns(op.pen.style));
+    for (size_t i = 0; i + 1 < points.size(); ++i) kv::TraceCosmeticLine(points[i], points[i + 1], dash, plot);
+    if (closed) kv::TraceCosmeticLine(points.back(), points.front(), dash, plot);
+  }
+
+  void Polygon(const DeviceOp& op) {
+    if (op.brush.style != kv::kBrushNull && op.rop != kv::kRop2Nop) {
+      Set(kv::CompositionFor(op.rop), QPen(Qt::NoPen), ShapeBrush(op.brush));
+      Background(op);
+      painter_.drawPolygon(kv::ToQPolygon(op.points), op.fillMode == kv::kFillWinding ? Qt::WindingFill : Qt::OddEvenFill);
+    }
+    Stroke(op, op.points, true);
+  }
+
+  void Rectangle(const DeviceOp& op) {
+    const Rect& box = op.box;
+    if (op.brush.style != kv::kBrushNull && op.rop != kv::kRop2Nop) {
+      Rect fill = box;
+      if (op.pen.IsNull()) {
+        fill = {box.left, box.top, box.right - 1, box.bottom - 1};
+      } else if (op.pen.IsCosmetic()) {
+        fill = {box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
+      }
+      if (!fill.IsEmpty()) {
+        Set(kv::CompositionFor(op.rop), QPen(Qt::NoPen), ShapeBrush(op.brush));
+        Background(op);
+        painter_.drawRect(QRect(fill.left, fill.top, static_cast<int>(fill.Width()), static_cast<int>(fill.Height())));
+      }
+    }
+    if (op.pen.IsNull()) return;
+    const int32_t right = box.right - 1, bottom = box.bottom - 1;
+    if (box.Width() == 1 || box.Height() == 1) {
+      const Point line[2] = {{box.left, box.top}, box.Width() == 1 ? Point{box.left, box.bottom} : Point{box.right, box.top}};
+      Stroke(op, line, false);
+      return;
+    }
+    const Point corners[4] = {{box.left, box.top}, {right, box.top}, {right, bottom}, {box.left, bottom}};
+    Stroke(op, corners, true);
+  }
+
+  void RoundShape(const DeviceOp& op) {
+    if (op.rop == kv::kRop2Nop) return;
+    Set(kv::CompositionFor(op.rop), ShapePen(op.pen), ShapeBrush(op.brush));
+    Background(op);
+    const QRectF outline = kv::OutlineBox(op.box);
+    if (op.kind == DeviceOpKind::kEllipse) {
+      painter_.drawEllipse(outline);
+      return;
+    }
+    const qreal rx = std::min<qreal>(op.corner.cx, outline.width()) / 2;
+    const qreal ry = std::min<qreal>(op.corner.cy, outline.height()) / 2;
+    painter_.drawRoundedRect(outline, rx, ry, Qt::AbsoluteSize);
+  }
+
+  void Arc(const DeviceOp& op) {
+    if (op.pen.IsNull() || op.rop == kv::kRop2Nop) return;
+    QPen pen = ShapePen(op.pen);
+    if (pen.isCosmetic()) pen.setCapStyle(Qt::SquareCap);  // both ends drawn, as the device context does
+    Set(kv::CompositionFor(op.rop), pen, QBrush(Qt::NoBrush));
+    Background(op);
+    const kv::ArcSweep sweep = kv::ArcSweepFor(op.box, op.start, op.end);
+    const QRectF outline = kv::OutlineBox(op.box);
+    QPainterPath path;
+    path.arcMoveTo(outline, sweep.startDegrees);
+    path.arcTo(outline, sweep.startDegrees, sweep.spanDegrees);
+    painter_.drawPath(path);
+  }
+
+  void Text(const DeviceOp& op) {
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_.setBackgroundMode(Qt::TransparentMode);
+    painter_.setFont(op.font);
+    painter_.setPen(QPen(kv::ToQColor(op.textColor)));
+    if (op.escapement != 0) {
+      QTransform turn;
+      turn.translate(op.reference.x, op.reference.y);
+      turn.rotate(-op.escapement / 10.0);
+      painter_.setWorldTransform(turn);
+    }
+    if (op.bkMode == kv::kBkOpaque) {
+      painter_.fillRect(QRect(op.origin.x, op.origin.y - op.ascent, op.textWidth, op.cellHeight), kv::ToQColor(op.bkColor));
+    }
+    painter_.drawText(QPoint(op.origin.x, op.origin.y), op.text);
+    if (op.escapement != 0) painter_.resetTransform();
+  }
+
+  void Pixel(const DeviceOp& op) {
+    if (bits_) {
+      if (clips_[clip_].Contains(op.start)) bits_[op.start.y * stride_ + op.start.x] = kv::ToPixel(op.color);
+      return;
+    }
+    Set(QPainter::CompositionMode_SourceOver, QPen(kv::ToQColor(op.color), 0), QBrush(Qt::NoBrush));
+    painter_.drawPoint(op.start.x, op.start.y);
+  }
+
+  void PatBlt(const DeviceOp& op) {
+    QBrush brush;
+    QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+    switch (op.patBltRop) {
+      case kv::kPatCopy: brush = ShapeBrush(op.brush); break;
+      case kv::kPatInvert:
+        brush = ShapeBrush(op.brush);
+        mode = QPainter::RasterOp_SourceXorDestination;
+        break;
+      case kv::kDstInvert:
+        brush = QBrush(Qt::white);
+        mode = QPainter::RasterOp_NotDestination;
+        break;
+      case kv::kBlackness: brush = QBrush(Qt::black); break;
+      default: brush = QBrush(Qt::white); break;
+    }
+    if (brush.style() == Qt::NoBrush) return;
+    Set(mode, QPen(Qt::NoPen), brush);
+    Background(op);
+    painter_.drawRect(QRect(op.box.left, op.box.top, static_cast<int>(op.box.Width()), static_cast<int>(op.box.Height())));
+  }
+
+  void Image(const DeviceOp& op) {
+    QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+    if (op.patBltRop == kv::kSrcPaint) mode = QPainter::RasterOp_SourceOrDestination;
+    if (op.patBltRop == kv::kSrcAnd) mode = QPainter::RasterOp_SourceAndDestination;
+    if (op.patBltRop == kv::kSrcInvert) mode = QPainter::RasterOp_SourceXorDestination;
+    painter_.setCompositionMode(mode);
+    const QImage image = op.mirrorX || op.mirrorY ? op.image.mirrored(op.mirrorX, op.mirrorY) : op.image;
+    painter_.drawImage(QRect(op.box.left, op.box.top, static_cast<int>(op.box.Width()), static_cast<int>(op.box.Height())), image);
+  }
+
+  QPainter painter_;
+  const std::vector<ClipRegion>& clips_;
+  size_t clip_ = SIZE_MAX;
+  Rect bounds_;
+  bool oneRect_ = true;
+  uint32_t* bits_ = nullptr;
+  qsizetype stride_ = 0;
+};
+
+}  // namespace
+
+void RawDraw(QPaintDevice& device, const std::vector<DeviceOp>& ops, const std::vector<ClipRegion>& clips) {
+  Replay replay(device, clips);
+  for (const DeviceOp& op : ops) replay.Draw(op);
+}
+
+}  // namespace kvbench
