@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "support/recording_prompter.h"
 
 namespace {
@@ -56,6 +59,36 @@ TEST(MemBlock, LocksNest) {
   block->Unlock();
   block->Unlock();  // an extra unlock is harmless
   EXPECT_EQ(block->lockCount(), 0);
+}
+
+// A block about to be read into: the caller's bytes are neither copied nor
+// zeroed, the rest is zero, and a large block starts at the asked place in
+// its page; a large block that went leaves its pages to the next one, zeroed.
+TEST(MemBlock, GrowingForFillingZeroesOnlyWhatTheCallerDoesNotWrite) {
+  struct Case {
+    uint32_t size;
+    uint32_t filled;
+    uint32_t phase;
+  };
+  for (const Case& c : {Case{64, 16, 5}, Case{3u << 20, 1u << 20, 4082}, Case{3u << 20, 0, 0}}) {
+    for (int again = 0; again < 2; ++again) {
+      kv::MemHandle block = kv::AllocGlobalMem(8);
+      block->Lock()[7] = 0x5A;
+      block->Unlock();
+      ASSERT_TRUE(kv::ReAllocGlobalMem(*block, c.size, c.filled, c.phase));
+      uint8_t* p = block->Lock();
+      if (c.filled < 8) {
+        EXPECT_EQ(p[7], 0x5A) << c.size;  // beyond the caller's: kept
+      }
+      for (uint32_t i = std::max<uint32_t>(c.filled, 8); i < c.size; i += 4093) ASSERT_EQ(p[i], 0) << c.size << " " << i;
+      EXPECT_EQ(p[c.size - 1], 0);
+      if (c.size >= (2u << 20)) {
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % kv::kPageBytes, c.phase);
+      }
+      std::memset(p, 0xEE, c.size);  // what the next block of its size must not show
+      block->Unlock();
+    }
+  }
 }
 
 }  // namespace
