@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "support/byte_writer.h"
@@ -78,6 +79,36 @@ TEST(FileSource, RefusesWhatIsNotARegularFile) {
   EXPECT_FALSE(kv::FileSource::Open(dir.file("missing"), &error));
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(kv::FileSource::Open("", &error));
+}
+
+// Large reads land where they are asked, whatever the destination's place
+// in its page against the file position's, up to the end of the file.
+TEST(FileSource, ReadsLargeStretchesIntoAnyPlace) {
+  kvtest::TempDir dir;
+  kvtest::ByteWriter w;
+  for (uint32_t i = 0; i < 700000; ++i) w.u8(static_cast<uint8_t>(i * 7 + i / 251));
+  const std::vector<uint8_t> bytes = w.take();
+  kvtest::ByteWriter().bytes(bytes).writeTo(dir.file("big.bin"));
+  auto file = kv::FileSource::Open(dir.file("big.bin"));
+  ASSERT_TRUE(file);
+  struct Case {
+    uint64_t position;
+    size_t place;  // of the destination in a page-aligned buffer
+    size_t count;
+  };
+  for (const Case& c : {Case{0, 0, 300000}, Case{12274, 0, 400000}, Case{12274, 4082, 400000}, Case{5, 3, 699995},
+                        Case{600001, 11, 200000}}) {
+    std::vector<uint8_t> buffer(c.place + c.count + 4096, 0xCC);
+    const size_t shift = (4096 - reinterpret_cast<uintptr_t>(buffer.data()) % 4096) % 4096;
+    buffer.resize(buffer.size() + shift, 0xCC);
+    uint8_t* destination = buffer.data() + shift + c.place;
+    file->Seek(c.position);
+    const size_t expected = std::min<size_t>(c.count, bytes.size() - c.position);
+    EXPECT_EQ(file->Read(destination, c.count), expected) << c.position;
+    EXPECT_TRUE(std::equal(destination, destination + expected, bytes.begin() + static_cast<ptrdiff_t>(c.position)))
+        << c.position << " into " << c.place;
+    EXPECT_EQ(destination[c.count], 0xCC) << "nothing beyond";
+  }
 }
 
 }  // namespace

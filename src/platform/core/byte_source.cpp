@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/core/byte_order.h"
+#include "platform/core/mem_block.h"
 
 namespace kv {
 
@@ -68,6 +69,7 @@ size_t MemorySource::ReadAt(uint64_t position, void* dst, size_t n) {
 
 namespace {
 constexpr size_t kFileBufferBytes = 64 * 1024;
+constexpr size_t kPageRunBytes = 1024 * 1024;  // the pages one bounced read takes
 
 int OpenRegularFile(const std::string& path, uint64_t* size, std::string* error) {
   auto fail = [&](const std::string& why) {
@@ -110,9 +112,9 @@ size_t FileSource::ReadAt(uint64_t position, void* dst, size_t n) {
       continue;
     }
     if (n - done >= kFileBufferBytes) {  // large reads bypass the buffer
-      ssize_t got = ::pread(fd_, out + done, n - done, static_cast<off_t>(at));
-      if (got <= 0) break;
-      done += static_cast<size_t>(got);
+      const size_t got = ReadLarge(at, out + done, n - done);
+      if (got == 0) break;
+      done += got;
       continue;
     }
     buffer_.resize(kFileBufferBytes);
@@ -120,6 +122,33 @@ size_t FileSource::ReadAt(uint64_t position, void* dst, size_t n) {
     bufferStart_ = at;
     buffer_.resize(got > 0 ? static_cast<size_t>(got) : 0);
     if (got <= 0) break;
+  }
+  return done;
+}
+
+size_t FileSource::ReadLarge(uint64_t position, uint8_t* out, size_t n) {
+  // The system copies from its cache fastest where the destination lies at
+  // the file position's place in a page; other reads go through whole pages
+  // of a page-aligned buffer.
+  if ((reinterpret_cast<uintptr_t>(out) - position) % kPageBytes == 0) {
+    const ssize_t got = ::pread(fd_, out, n, static_cast<off_t>(position));
+    return got > 0 ? static_cast<size_t>(got) : 0;
+  }
+  if (!pages_) pages_.reset(static_cast<uint8_t*>(std::aligned_alloc(kPageBytes, kPageRunBytes)));
+  if (!pages_) {
+    const ssize_t got = ::pread(fd_, out, n, static_cast<off_t>(position));
+    return got > 0 ? static_cast<size_t>(got) : 0;
+  }
+  size_t done = 0;
+  while (done < n) {
+    const uint64_t at = position + done;
+    const uint64_t start = at - at % kPageBytes;
+    const ssize_t got = ::pread(fd_, pages_.get(), kPageRunBytes, static_cast<off_t>(start));
+    const size_t skip = static_cast<size_t>(at - start);
+    if (got <= 0 || static_cast<size_t>(got) <= skip) break;
+    const size_t take = std::min(static_cast<size_t>(got) - skip, n - done);
+    std::memcpy(out + done, pages_.get() + skip, take);
+    done += take;
   }
   return done;
 }

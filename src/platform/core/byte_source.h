@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <span>
 #include <string>
@@ -93,10 +94,17 @@ class FileSource final : public ByteSource {
 
  private:
   FileSource(int fd, uint64_t size) : fd_(fd), size_(size) {}
+  // A read past the buffer; what it got (0 at the end or on an error).
+  size_t ReadLarge(uint64_t position, uint8_t* out, size_t n);
+
+  struct Free {
+    void operator()(uint8_t* bytes) const { std::free(bytes); }
+  };
   int fd_;
   uint64_t size_;
   std::vector<uint8_t> buffer_;
   uint64_t bufferStart_ = 0;
+  std::unique_ptr<uint8_t, Free> pages_;  // page-aligned, for large reads
 };
 
 // Reads a whole regular file into memory (bounded by maxBytes). Returns false
