@@ -27,19 +27,25 @@ void ElementList::setUsed(uint32_t used) {
   MarkChanged();
 }
 
-bool ElementList::Grow(uint64_t newCapacity) {
+bool ElementList::Grow(uint64_t newCapacity, uint32_t filled, uint32_t phase) {
   if (!handle_ || newCapacity > kMaxMemBlockBytes) return false;
-  if (!ReAllocGlobalMem(*handle_, static_cast<uint32_t>(newCapacity))) return false;
+  if (!ReAllocGlobalMem(*handle_, static_cast<uint32_t>(newCapacity), filled, phase)) return false;
   capacity_ = static_cast<uint32_t>(newCapacity);
   MarkChanged();
   return true;
 }
 
-uint8_t* ElementList::Reserve(uint32_t n) {
+uint8_t* ElementList::Reserve(uint32_t n) { return Reserve(n, 0, 0); }
+
+uint8_t* ElementList::ReserveForReading(uint32_t n, uint64_t filePosition) {
+  return Reserve(n, n, static_cast<uint32_t>(filePosition % kPageBytes));
+}
+
+uint8_t* ElementList::Reserve(uint32_t n, uint32_t filled, uint32_t phase) {
   if (capacity_ <= n) {
     const uint64_t newCapacity = uint64_t{n} + kElementListLoadSlackBytes;
     TraceNumber("DL Realloc:", static_cast<long long>(newCapacity));
-    if (!Grow(newCapacity)) {
+    if (!Grow(newCapacity, filled, phase)) {
       Trace("DL Realloc->Failed");
       return nullptr;
     }

@@ -51,6 +51,11 @@ class ElementList {
   // grows to n + 64,000 when the capacity is not above n. Null when growing
   // or locking fails (handle and capacity unchanged). The caller unlocks.
   uint8_t* Reserve(uint32_t n);
+  // The same for a list about to be read into it from `filePosition` of a
+  // file: the caller writes all of its first n bytes before anything reads
+  // them, so a grown block leaves them unwritten (the bytes behind them are
+  // zero) and starts where the system copies the file in fastest.
+  uint8_t* ReserveForReading(uint32_t n, uint64_t filePosition);
   // 1 when more than n + 32,000 bytes are free behind the used part, the
   // block grown by n + 128,000 when needed; 0 when growing failed. Not locked.
   int RequestMemory(uint32_t n);
@@ -64,7 +69,8 @@ class ElementList {
   const MemBlock* block() const { return handle_.get(); }
 
  private:
-  bool Grow(uint64_t newCapacity);
+  bool Grow(uint64_t newCapacity, uint32_t filled = 0, uint32_t phase = 0);
+  uint8_t* Reserve(uint32_t n, uint32_t filled, uint32_t phase);
 
   MemHandle handle_;
   uint32_t capacity_ = 0;

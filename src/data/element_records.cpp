@@ -47,13 +47,23 @@ ElementSegment WallElement::Edge(size_t k) const {
   return {{Int(edge), Int(edge + 4)}, {Int(edge + 8), Int(edge + 12)}};
 }
 
+namespace {
+
+// The stale mark in the X halves of `count` boxes from payload offset
+// `first`, `stride` bytes apart, as far as the record holds them.
+void MarkBoxesStale(std::span<uint8_t> record, size_t first, size_t stride, size_t count) {
+  for (size_t k = 0; k < count; ++k) {
+    const size_t at = kElementHeaderBytes + first + stride * k;
+    if (at + 4 > record.size()) return;
+    StoreLE<int32_t>(record.data() + at, kStaleTextBoxMark);
+  }
+}
+
+}  // namespace
+
 void MarkTextBoxesStale(std::span<uint8_t> record) {
   switch (ElementHeader(record).Kind()) {
-    case kElementSymbol: {
-      SymbolInstance instance(record);
-      for (size_t s = 0; s < kSymbolTextSlots; ++s) instance.SlotBox(s).MarkStale();
-      break;
-    }
+    case kElementSymbol: MarkBoxesStale(record, symbol_offset::kSlotBoxesX, kTextBoxHalfBytes, kSymbolTextSlots); break;
     case kElementCable:
     case kElementFlaggedCable: CableElement(record).LabelBox().MarkStale(); break;
     case kElementText:
@@ -62,7 +72,7 @@ void MarkTextBoxesStale(std::span<uint8_t> record) {
     case kElementWireNumber: {
       WireNumberElement number(record);
       number.Box().MarkStale();
-      for (size_t k = 0; k < kWireNumberRows; ++k) number.RowBox(k).MarkStale();
+      MarkBoxesStale(record, kWireNumberRowBoxesX, kTextBoxHalfBytes, kWireNumberRows);
       break;
     }
     case kElementDimension: DimensionElement(record).Box().MarkStale(); break;

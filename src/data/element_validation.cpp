@@ -23,10 +23,8 @@ bool CountsFit(std::span<const uint8_t> record, uint8_t kind) {
 }
 
 bool TextsEndInside(std::span<const uint8_t> record, size_t offset, int count) {
-  for (int i = 0; i < count; ++i) {
-    if (!FindTextEnd(record, offset, &offset)) return false;
-  }
-  return true;
+  size_t end = 0;
+  return count <= 0 || FindTextEnds(record, offset, static_cast<size_t>(count), &end);
 }
 
 }  // namespace

@@ -4,12 +4,25 @@
 
 namespace kv {
 
+bool FindTextEnds(std::span<const uint8_t> bytes, size_t offset, size_t count, size_t* end) {
+  if (count == 0) {
+    *end = offset;
+    return true;
+  }
+  // Record texts are short, most of them empty: one plain pass over their
+  // bytes costs less than a library search for each.
+  const uint8_t* data = bytes.data();
+  for (size_t i = offset; i < bytes.size(); ++i) {
+    if (data[i] == 0 && --count == 0) {
+      *end = i + 1;
+      return true;
+    }
+  }
+  return false;
+}
+
 bool FindTextEnd(std::span<const uint8_t> bytes, size_t offset, size_t* end) {
-  if (offset >= bytes.size()) return false;
-  const void* nul = std::memchr(bytes.data() + offset, 0, bytes.size() - offset);
-  if (nul == nullptr) return false;
-  *end = static_cast<size_t>(static_cast<const uint8_t*>(nul) - bytes.data()) + 1;
-  return true;
+  return FindTextEnds(bytes, offset, 1, end);
 }
 
 std::string_view RecordBytes::TextAt(size_t offset, size_t fieldBytes) const {
@@ -21,10 +34,7 @@ std::string_view RecordBytes::TextAt(size_t offset, size_t fieldBytes) const {
 }
 
 size_t RecordBytes::SkipTexts(size_t offset, size_t index) const {
-  for (size_t i = 0; i < index; ++i) {
-    if (!FindTextEnd(bytes_, offset, &offset)) return bytes_.size();
-  }
-  return offset;
+  return FindTextEnds(bytes_, offset, index, &offset) ? offset : bytes_.size();
 }
 
 LogFont RecordBytes::FontAt(size_t offset) const {

@@ -59,5 +59,7 @@ class RecordBytes {
 // Offset just past the terminator of the text at offset, or nothing when the
 // text is not terminated before the end of `bytes`.
 bool FindTextEnd(std::span<const uint8_t> bytes, size_t offset, size_t* end);
+// The same past `count` texts back to back (offset itself for none).
+bool FindTextEnds(std::span<const uint8_t> bytes, size_t offset, size_t count, size_t* end);
 
 }  // namespace kv

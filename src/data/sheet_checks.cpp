@@ -46,6 +46,7 @@ std::string SymbolNotFoundText(const std::string& name) {
 
 int CSchDoc::PreProcessSymbols() {
   SymbolLink symbol;
+  SymbolRelinker relinker;
   m_checkedOleRecords.clear();
   Trace("PreProcess Symbols");
   uint8_t* base = m_elementList.Lock();
@@ -85,7 +86,7 @@ int CSchDoc::PreProcessSymbols() {
         if (kind == kElementOleObject) m_checkedOleRecords.push_back(static_cast<size_t>(offset));
         if (kind == kElementSymbol) symbol.Attach(record);
         if (!g_batchMode) MarkTextBoxesStale(record);
-        if (kind == kElementSymbol && !symbol.Relink()) {
+        if (kind == kElementSymbol && !symbol.Relink(relinker)) {
           if (!AskYesNo(SymbolNotFoundText(symbol.GetName()), PromptIcon::Exclamation)) {
             m_elementList.Unlock();
             AbandonSheet();

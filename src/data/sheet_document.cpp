@@ -95,7 +95,7 @@ void CSchDoc::ReadElementList(ByteSource& archive) {
   // The stored length is taken only as far as the file holds bytes for it.
   const uint32_t length =
       stored <= 0 ? 0u : static_cast<uint32_t>(std::min<uint64_t>(uint64_t(stored), archive.Remaining()));
-  uint8_t* address = m_elementList.Reserve(length);
+  uint8_t* address = m_elementList.ReserveForReading(length, archive.Position());
   if (!address) {
     // The records stay unread; the OLE part behind them is still found.
     m_elementList.setUsed(0);

@@ -2,6 +2,8 @@
 
 #include "data/library_store.h"
 
+#include <algorithm>
+
 namespace kv {
 
 int32_t FindInLibraries(std::string_view name, int32_t& libraryIndex) {
@@ -28,6 +30,35 @@ int RelinkSymbol(SymbolInstance& instance, std::string_view name) {
   if (offset < 0) return 0;
   instance.SetDefinitionOffset(offset);
   instance.SetLibrarySlot(static_cast<uint8_t>(slot));
+  return 1;
+}
+
+int SymbolRelinker::Relink(SymbolInstance& instance, std::string_view name) {
+  if (name.empty()) return 0;
+  if (revision_ != LibraryRevision()) {
+    revision_ = LibraryRevision();
+    kept_ = 0;
+    next_ = 0;
+  }
+  for (size_t i = 0; i < kept_; ++i) {
+    const Answer& answer = answers_[i];
+    if (answer.name != name) continue;
+    if (answer.lastSelected >= 0) SelectLibrary(answer.lastSelected);
+    if (answer.offset < 0) return 0;
+    instance.SetDefinitionOffset(answer.offset);
+    instance.SetLibrarySlot(static_cast<uint8_t>(answer.slot));
+    return 1;
+  }
+  Answer& answer = answers_[next_];
+  next_ = (next_ + 1) % kKeptAnswers;
+  kept_ = std::min(kept_ + 1, kKeptAnswers);
+  answer.name = name;
+  answer.slot = -1;
+  answer.offset = FindInLibraries(name, answer.slot);
+  answer.lastSelected = g_currentLibrary;
+  if (answer.offset < 0) return 0;
+  instance.SetDefinitionOffset(answer.offset);
+  instance.SetLibrarySlot(static_cast<uint8_t>(answer.slot));
   return 1;
 }
 

@@ -4,6 +4,8 @@
 // after loading resolves every symbol element with a SymbolLink; the placed
 // symbol of the view (CSymbol) resolves through the same functions.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -29,6 +31,28 @@ int32_t FindInLibraries(std::string_view name, int32_t& libraryIndex);
 // instance is unchanged).
 int RelinkSymbol(SymbolInstance& instance, std::string_view name);
 
+// RelinkSymbol for many elements in a row, keeping the last answers: a sheet
+// places a few symbols many times, and a name is found once. The answers are
+// dropped when the libraries change; the library an answer searched last is
+// selected again, as the search would leave it.
+class SymbolRelinker {
+ public:
+  int Relink(SymbolInstance& instance, std::string_view name);
+
+ private:
+  struct Answer {
+    std::string name;
+    int32_t offset = -1;
+    int32_t slot = -1;
+    int32_t lastSelected = -1;
+  };
+  static constexpr size_t kKeptAnswers = 16;
+  std::array<Answer, kKeptAnswers> answers_;
+  size_t kept_ = 0;
+  size_t next_ = 0;
+  uint64_t revision_ = 0;
+};
+
 // One symbol element at a time: its record, its symbol name and its link to
 // the libraries.
 class SymbolLink {
@@ -40,6 +64,7 @@ class SymbolLink {
   const std::string& GetName() const { return name_; }
   // RelinkSymbol on the attached element.
   int Relink();
+  int Relink(SymbolRelinker& relinker) { return relinker.Relink(instance_, name_); }
 
   SymbolInstance& Instance() { return instance_; }
   const SymbolInstance& Instance() const { return instance_; }

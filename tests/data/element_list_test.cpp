@@ -49,6 +49,20 @@ TEST(ElementListTest, ReservingGrowsOnlyWhenTheCapacityIsNotAboveTheRequest) {
   }
 }
 
+// Reserved to be read into: the same growth, and what lies behind the list
+// is zero (the list's own bytes are the reader's to write).
+TEST(ElementListTest, ReservingForReadingGrowsAsReservingAndZeroesWhatLiesBehind) {
+  for (const uint32_t request : {127999u, 128000u, 5000000u}) {
+    ElementList list;
+    list.Create();
+    uint8_t* address = list.ReserveForReading(request, 12274);
+    ASSERT_NE(address, nullptr) << request;
+    EXPECT_EQ(list.capacity(), request < 128000 ? 128000 : request + 64000) << request;
+    for (uint32_t i = request; i < list.capacity(); ++i) ASSERT_EQ(address[i], 0) << request << " " << i;
+    list.Unlock();
+  }
+}
+
 TEST(ElementListTest, AFailedReservationLeavesTheBlockAsItWas) {
   kvtest::RecordingTrace trace;
   ElementList list;

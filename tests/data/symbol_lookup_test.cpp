@@ -130,3 +130,33 @@ TEST_F(SymbolLookupTest, ReadsAndWritesOnlyInsideTheRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+// The relinker answers as RelinkSymbol answers, also for names it has
+// answered before, names in no library and after the libraries changed.
+TEST_F(SymbolLookupTest, TheRelinkerAnswersAsTheSearchDoes) {
+  Load({{"Lamp"}, {"Relay", "Coil"}});
+  kv::SymbolRelinker relinker;
+  const auto relink = [&relinker](const std::string& name) {
+    kvtest::Record viaRelinker = kvtest::SymbolRecord({.name = name, .librarySlot = 9, .definitionOffset = 7});
+    kvtest::Record viaSearch = viaRelinker;
+    kv::SymbolLink link;
+    link.Attach(viaRelinker);
+    kv::UnselectLibrary();
+    const int answer = link.Relink(relinker);
+    const int32_t selected = kv::g_currentLibrary;
+    kv::SymbolLink searched;
+    searched.Attach(viaSearch);
+    kv::UnselectLibrary();
+    EXPECT_EQ(answer, searched.Relink()) << name;
+    EXPECT_EQ(viaRelinker, viaSearch) << name;
+    EXPECT_EQ(selected, kv::g_currentLibrary) << name << ": the library searched last stays selected";
+  };
+  for (const char* name : {"coil", "Lamp", "COIL", "Missing", "coil", "Missing", "lamp", ""}) relink(name);
+  // Loaded again with the coil in the first library: the old answer is not kept.
+  Load({{"Lamp", "Coil"}, {"Relay"}});
+  relink("coil");
+}
+
+}  // namespace
