@@ -1,18 +1,22 @@
-// Loading a sheet of 100,000 elements through the sheet document (header,
-// list, record and symbol check, OLE binding) against reading the same file
-// into memory and nothing else. Each iteration does both; the counters give
-// the time of each and read/load, the loading's speed as a share of the
-// plain read's (1.0: as fast). The target is at least 0.25.
+// Loading a generated sheet (LargeSheetBytes, 100,000 elements or `--large
+// N`) through the sheet document (header, list, record and symbol check, OLE
+// binding) against reading the same file into memory and nothing else. Each
+// iteration does both; the counters give the time of each, read/load, the
+// loading's speed as a share of the plain read's (1.0: as fast), and the
+// process's peak resident memory. The target is at least 0.5.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench_options.h"
 #include "data/config_block.h"
 #include "data/library_store.h"
 #include "data/sheet_document.h"
@@ -24,7 +28,7 @@
 
 namespace {
 
-constexpr size_t kElements = 100000;
+size_t g_elements = 100000;
 
 // Counts what is shown: a well-formed sheet raises nothing.
 class CountingPrompter final : public kv::Prompter {
@@ -47,7 +51,7 @@ struct Fixture {
     char pattern[] = "/tmp/sheet_load_bench.XXXXXX";
     folder = ::mkdtemp(pattern);
     sheet = (folder / "Large.sch").string();
-    WriteFile(sheet, kvsample::LargeSheetBytes(kElements));
+    WriteFile(sheet, kvsample::LargeSheetBytes(g_elements));
     WriteFile(folder / kvsample::kSampleLibraryName, kvsample::SampleLibraryBytes());
     kv::UseProgramResources();
     kv::SetPrompter(&prompter);
@@ -69,7 +73,8 @@ double Seconds(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void SheetLoad100k(benchmark::State& state) {
+
+void SheetLoad(benchmark::State& state) {
   static Fixture fixture;
   double readSeconds = 0, loadSeconds = 0;
   uint32_t used = 0;
@@ -96,11 +101,22 @@ void SheetLoad100k(benchmark::State& state) {
   state.counters["load_ms"] = loadSeconds * 1000 / runs;
   state.counters["read/load"] = loadSeconds > 0 ? readSeconds / loadSeconds : 0;
   state.counters["list_MB"] = used / 1e6;
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kElements));
+  state.counters["peak_MB"] = kvbench::PeakMegabytes();
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(g_elements));
 }
-
-BENCHMARK(SheetLoad100k)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (!kvbench::TakeLargeArgument(argc, argv, g_elements)) {
+    std::fprintf(stderr, "usage: sheet_load_bench [--large ELEMENTS] [benchmark options]\n");
+    return 2;
+  }
+  benchmark::Initialize(&argc, argv);
+  const std::string name = "SheetLoad" + std::to_string(g_elements / 1000) + "k";
+  benchmark::RegisterBenchmark(name.c_str(), SheetLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::printf("peak resident memory: %.1f MB\n", kvbench::PeakMegabytes());
+  return 0;
+}

@@ -20,8 +20,6 @@
 // Targets: the fit at raw/view 4 or more (bands), zoom 1 at 0.9 or more,
 // the scroll step within 16 ms.
 
-#include <sys/resource.h>
-
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -35,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_options.h"
 #include "data/config_block.h"
 #include "data/configuration_reload.h"
 #include "data/library_store.h"
@@ -149,11 +148,6 @@ double SecondsOf(Draw&& draw) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 void Measure(benchmark::State& state, ViewCase* c) {
   if (!c->samePixels) state.SkipWithError("the baseline does not draw the view's pixels");
@@ -190,29 +184,14 @@ void Measure(benchmark::State& state, ViewCase* c) {
   state.counters["raw_ms"] = rawSeconds * 1000 / steps;
   state.counters["view_ms"] = viewSeconds * 1000 / steps;
   state.counters["raw/view"] = viewSeconds > 0 ? rawSeconds / viewSeconds : 0;
-  state.counters["peak_MB"] = PeakMegabytes();
-}
-
-// Takes "--large N" out of the arguments.
-bool TakeLargeArgument(int& argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--large") != 0) continue;
-    if (i + 1 >= argc) return false;
-    char* end = nullptr;
-    g_largeElements = std::strtoull(argv[i + 1], &end, 10);
-    if (*end != '\0' || g_largeElements == 0) return false;
-    for (int j = i; j + 2 <= argc; ++j) argv[j] = argv[j + 2];
-    argc -= 2;
-    return true;
-  }
-  return true;
+  state.counters["peak_MB"] = kvbench::PeakMegabytes();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  if (!TakeLargeArgument(argc, argv)) {
+  if (!kvbench::TakeLargeArgument(argc, argv, g_largeElements)) {
     std::fprintf(stderr, "usage: sheet_view_bench [--large ELEMENTS] [benchmark options]\n");
     return 2;
   }
@@ -256,6 +235,6 @@ int main(int argc, char** argv) {
     g_cases.clear();
     kv::ReleaseLibraries();
   }
-  std::printf("peak resident memory: %.1f MB\n", PeakMegabytes());
+  std::printf("peak resident memory: %.1f MB\n", kvbench::PeakMegabytes());
   return 0;
 }
