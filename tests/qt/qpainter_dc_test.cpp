@@ -9,9 +9,14 @@
 
 #include <algorithm>
 #include <random>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/gdi_constants.h"
+#include "platform/gdi/text_placement.h"
+#include "platform/qt/cp1252_text.h"
+#include "platform/qt/font_realizer.h"
 #include "qt/image_rows.h"
 #include "support/temp_dir.h"
 
@@ -371,6 +376,73 @@ TEST(QPainterDc, ATurnedTextRunsAlongItsEscapement) {
   EXPECT_LE(up.bottom(), 100);
   EXPECT_LE(up.right(), 60);  // the glyphs' tops face left
   EXPECT_NEAR(up.height(), along.width(), 2);
+}
+
+// Texts on an image are written from pixels kept per font, turn and text
+// (or drawn from kept glyph runs); they are the pixels QPainter::drawText
+// draws in the same font, placed and turned the same, drawn once or again,
+// in a clip or not.
+TEST(QPainterDc, KeptTextPixelsAreWhatDrawTextDraws) {
+  std::string every;
+  for (int c = 0x20; c <= 0xFF; ++c) {
+    if (c != 0x7F && c != 0xAD) every += static_cast<char>(c);
+  }
+  std::vector<kv::LogFont> fonts = {Font("Arial", -20), Font("Arial", 13), Font("Times New Roman", -17),
+                                    Font("Courier New", 24), Font("", -11), Font("Arial", 1), Font("Arial", -2)};
+  fonts[1].lfUnderline = 1;
+  fonts[2].lfWeight = 700;
+  fonts[2].lfItalic = 1;
+  fonts[2].lfStrikeOut = 1;
+  fonts[3].lfWidth = 19;
+  const std::vector<std::string> texts = {"K1", "-X1:12", "Motor 3~ 400 V", every.substr(0, 60), every.substr(60, 60),
+                                          every.substr(120), "A soft\xADhyphen", "a\ttab", ""};
+  const uint32_t aligns[] = {kv::kTaLeft | kv::kTaBaseline, kv::kTaCenter | kv::kTaTop, kv::kTaRight | kv::kTaBottom};
+  const kv::Rect clip{690, 120, 1310, 475};
+  for (const int32_t escapement : {0, 900, 1800, 2700, 450}) {
+    for (kv::LogFont logical : fonts) {
+      logical.lfEscapement = escapement;
+      for (size_t t = 0; t < texts.size(); ++t) {
+        const std::string& text = texts[t];
+        const bool placed = t < 3;  // the short ones in every placement
+        for (const uint32_t align : std::span(aligns).first(placed ? 3 : 1)) {
+          for (const bool clipped : {false, true}) {
+            if (clipped && !placed) continue;
+            QImage dcImage = Canvas(2000, 600);
+            QImage qtImage = Canvas(2000, 600);
+            kv::RealizedFont realized;
+            kv::TextOffset offset;
+            {
+              QPainterDc dc(dcImage);
+              dc.SelectObject(dc.CreateFontIndirect(logical));
+              dc.SetBkMode(kv::kBkTransparent);
+              dc.SetTextColor(kv::RgbColor(200, 30, 7));
+              dc.SetTextAlign(align);
+              if (clipped) dc.SetVisibleRegion(kv::ClipRegion(clip));
+              dc.TextOut(1000, 300, text);
+              dc.TextOut(1000, 300, text);  // the second from what was kept
+              realized = kv::RealizeFont(dc.SelectedDeviceFont().font);
+              offset = kv::PlaceText(align, dc.GetTextExtentPoint32(text).cx, realized.ascent, realized.descent);
+            }
+            {
+              QPainter painter(&qtImage);
+              painter.setRenderHint(QPainter::TextAntialiasing, false);
+              painter.setFont(realized.font);
+              painter.setPen(QColor(200, 30, 7));
+              if (clipped) painter.setClipRect(QRect(clip.left, clip.top, 620, 355));
+              QTransform turn;
+              turn.translate(1000, 300);
+              turn.rotate(-escapement / 10.0);
+              painter.setWorldTransform(turn);
+              for (int i = 0; i < 2; ++i) painter.drawText(QPoint(offset.along, offset.down), kv::Cp1252ToQString(text));
+            }
+            EXPECT_TRUE(dcImage == qtImage) << logical.lfFaceName << " " << logical.lfHeight << " turned "
+                                            << escapement << " aligned " << align << (clipped ? " clipped" : "")
+                                            << ": " << text;
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST(QPainterDc, TextIsPlacedByTheAlignmentAndFillsItsCellWhenOpaque) {

@@ -356,26 +356,54 @@ void QPainterDc::DeviceStretchDib(const Rect& box, const DibPixels& bitmap, bool
 
 const RealizedFont& QPainterDc::CurrentFont() {
   const DeviceFont device = SelectedDeviceFont();
-  if (!currentFontValid_ || device.escapement != currentEscapement_ ||
-      std::memcmp(&device.font, &currentFontKey_, sizeof currentFontKey_) != 0) {
-    currentFont_ = RealizeFont(device.font);
-    currentFontKey_ = device.font;
-    currentEscapement_ = device.escapement;
-    currentFontValid_ = true;
-    appliedFontValid_ = false;
+  if (currentFont_ && device.escapement == currentEscapement_ &&
+      std::memcmp(&device.font, &currentFontKey_, sizeof currentFontKey_) == 0) {
+    return *currentFont_;
   }
-  return currentFont_;
+  const auto same = [&device](const KeptFont& kept) {
+    return std::memcmp(&device.font, &kept.key, sizeof kept.key) == 0;
+  };
+  const auto end = keptFonts_.begin() + static_cast<ptrdiff_t>(keptFontCount_);
+  auto found = std::find_if(keptFonts_.begin(), end, same);
+  if (found == end) {
+    found = keptFonts_.begin() + static_cast<ptrdiff_t>(nextKeptFont_);
+    nextKeptFont_ = (nextKeptFont_ + 1) % kKeptFonts;
+    keptFontCount_ = std::min(keptFontCount_ + 1, kKeptFonts);
+    found->key = device.font;
+    found->font = RealizeFont(device.font);
+  }
+  currentFont_ = &found->font;
+  currentFontKey_ = device.font;
+  currentEscapement_ = device.escapement;
+  appliedFontValid_ = false;
+  return *currentFont_;
 }
 
 void QPainterDc::DeviceText(Point reference, std::string_view text) {
   if (!Active()) return;
   const RealizedFont& font = CurrentFont();
-  const QString chars = Cp1252ToQString(text);
   const uint32_t align = GetTextAlign();
   const bool opaque = GetBkMode() == kBkOpaque;
   const bool needsWidth = opaque || (align & kTaHorizontalMask) != kTaLeft;
   const int32_t width = needsWidth ? TextWidth(currentFontKey_, font, text) : 0;
   const TextOffset offset = PlaceText(align, width, font.ascent, font.descent);
+  const int32_t escapement = currentEscapement_;
+
+  // On an image of device pixels: the kept ink written straight in (an
+  // opaque turned text's cell is filled by QPainter below).
+  const TextInk* ink = image_ && (escapement == 0 || !opaque) ? TextInkOf(currentFontKey_, escapement, font, text)
+                                                             : nullptr;
+  if (ink) {
+    const Point moved = TurnedOffset(escapement, offset.along, offset.down);
+    const Point origin{reference.x + moved.x, reference.y + moved.y};
+    if (opaque) {
+      ApplyClip();
+      ApplyComposition(QPainter::CompositionMode_SourceOver);
+      painter_->fillRect(QRect(origin.x, origin.y - font.ascent, width, font.height()), ToQColor(ColorBits(GetBkColor())));
+    }
+    WriteTextInk(*ink, origin, ToPixel(ColorBits(GetTextColor())), bits_, wordsPerLine_, clip().rects(), output_);
+    return;
+  }
 
   ApplyClip();
   ApplyComposition(QPainter::CompositionMode_SourceOver);  // text ignores ROP2
@@ -383,13 +411,8 @@ void QPainterDc::DeviceText(Point reference, std::string_view text) {
     appliedBkMode_ = kBkTransparent;  // the cell is filled below, at the font's own height
     painter_->setBackgroundMode(Qt::TransparentMode);
   }
-  if (!appliedFontValid_) {
-    painter_->setFont(font.font);
-    appliedFontValid_ = true;
-  }
   ApplyPen(QPen(ToQColor(ColorBits(GetTextColor()))));
 
-  const int32_t escapement = currentEscapement_;
   QPoint origin(offset.along, offset.down);
   if (escapement == 0) {
     origin += QPoint(reference.x, reference.y);
@@ -403,7 +426,18 @@ void QPainterDc::DeviceText(Point reference, std::string_view text) {
     painter_->fillRect(QRect(origin.x(), origin.y() - font.ascent, width, font.height()),
                       ToQColor(ColorBits(GetBkColor())));
   }
-  painter_->drawText(origin, chars);
+  // On an image of device pixels, unturned: the kept glyphs, as drawText lays them out.
+  const QList<QGlyphRun>* glyphs =
+      escapement == 0 && image_ ? TextGlyphs(currentFontKey_, font, text) : nullptr;
+  if (glyphs) {
+    for (const QGlyphRun& run : *glyphs) painter_->drawGlyphRun(origin, run);
+  } else {
+    if (!appliedFontValid_) {
+      painter_->setFont(font.font);
+      appliedFontValid_ = true;
+    }
+    painter_->drawText(origin, Cp1252ToQString(text));
+  }
   if (escapement != 0) painter_->resetTransform();
 }
 

@@ -13,6 +13,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -98,9 +99,17 @@ class QPainterDc final : public Dc {
   ColorRef appliedBkColor_ = ~0u;
   bool appliedFontValid_ = false;
 
+  // The last fonts realised (a symbol's texts take turns in a few), the
+  // current one of them.
+  struct KeptFont {
+    LogFont key{};
+    RealizedFont font;
+  };
+  static constexpr size_t kKeptFonts = 4;
+  std::array<KeptFont, kKeptFonts> keptFonts_;
+  size_t keptFontCount_ = 0, nextKeptFont_ = 0;
   LogFont currentFontKey_{};
-  bool currentFontValid_ = false;
-  RealizedFont currentFont_;
+  const RealizedFont* currentFont_ = nullptr;
   int32_t currentEscapement_ = 0;
 };
 

@@ -1,6 +1,14 @@
 #include "platform/qt/text_measures.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -10,20 +18,217 @@ namespace kv {
 
 namespace {
 
-constexpr size_t kMaxKeptWidths = 16384;
+constexpr size_t kMaxKeptTexts = 16384;
+constexpr char kSoftHyphen = '\xAD';
+
+constexpr int64_t kMostInkPixels = 1 << 22;  // of the image the ink is found on
+constexpr QRgb kInkPaper = 0xFFFFFFFF;
+constexpr QRgb kInkPen = 0xFF000000;
+
+struct KeptText {
+  std::optional<int32_t> width;
+  bool laidOut = false;
+  bool drawable = false;  // the glyphs draw it
+  QList<QGlyphRun> glyphs;
+  bool inkFound = false;
+  bool hasInk = false;
+  TextInk ink;
+};
+
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
+// The texts kept for one font and turn.
+using FontTexts = std::unordered_map<std::string, KeptText, TextHash, std::equal_to<>>;
+
+struct FontKey {
+  LogFont font;
+  int32_t escapement;
+};
+
+constexpr size_t kMaxKeptFonts = 256;
+
+// The kept measures of the text in the font turned by `escapement`, made
+// on first use. The entry stays valid until the next call.
+KeptText& Kept(const LogFont& deviceFont, int32_t escapement, std::string_view text) {
+  thread_local std::unordered_map<std::string, FontTexts> fonts;
+  thread_local FontKey lastKey{};
+  thread_local FontTexts* last = nullptr;
+  FontKey key{};
+  std::memcpy(&key.font, &deviceFont, sizeof deviceFont);
+  key.escapement = escapement;
+  if (!last || std::memcmp(&key, &lastKey, sizeof key) != 0) {
+    if (fonts.size() >= kMaxKeptFonts) fonts.clear();
+    last = &fonts[std::string(reinterpret_cast<const char*>(&key), sizeof key)];
+    lastKey = key;
+  }
+  const auto found = last->find(text);
+  if (found != last->end()) return found->second;
+  if (last->size() >= kMaxKeptTexts) last->clear();
+  return last->emplace(std::string(text), KeptText{}).first->second;
+}
+
+bool LaysOutAsDrawn(std::string_view text) {
+  return std::none_of(text.begin(), text.end(),
+                      [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == kSoftHyphen; });
+}
+
+// The runs of the text laid out as one line, moved so that the line's
+// baseline is y 0 (positions are exact: multiples of 1/64 pixel).
+void LayOut(KeptText& kept, const RealizedFont& font, std::string_view text) {
+  kept.laidOut = true;
+  // drawGlyphRun measures an underline or a strike-out otherwise than drawText.
+  if (!LaysOutAsDrawn(text) || font.font.underline() || font.font.strikeOut() || font.font.overline()) return;
+  QTextLayout layout(Cp1252ToQString(text), font.font);
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (!line.isValid()) {
+    layout.endLayout();
+    kept.drawable = true;  // nothing to draw
+    return;
+  }
+  line.setPosition(QPointF(0, 0));
+  const bool oneLine = !layout.createLine().isValid();
+  layout.endLayout();
+  if (!oneLine || line.textLength() != layout.text().size()) return;
+  const qreal baseline = line.ascent();
+  kept.glyphs = layout.glyphRuns();
+  for (QGlyphRun& run : kept.glyphs) {
+    QList<QPointF> positions = run.positions();
+    for (QPointF& p : positions) p.ry() -= baseline;
+    run.setPositions(positions);
+  }
+  kept.drawable = true;
+}
+
+// The pixels `draw` puts on an image with room all round `anchor`, as
+// spans from the anchor. False when a pixel is not the pen's or the pixels
+// reach the image's edge.
+template <class Draw>
+bool FindInk(int64_t width, int64_t height, QPoint anchor, Draw&& draw, TextInk& ink) {
+  if (width <= 0 || height <= 0 || width * height > kMostInkPixels) return false;
+  QImage paper(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+  paper.fill(kInkPaper);
+  {
+    QPainter painter(&paper);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setPen(QColor::fromRgb(kInkPen));
+    draw(painter);
+  }
+  ink.spans.clear();
+  Rect bounds{};
+  bool any = false;
+  for (int y = 0; y < paper.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(paper.constScanLine(y));
+    for (int x = 0; x < paper.width();) {
+      if (row[x] == kInkPaper) {
+        ++x;
+        continue;
+      }
+      const int left = x;
+      while (x < paper.width() && row[x] == kInkPen) ++x;
+      if (x < paper.width() && row[x] != kInkPaper) return false;  // not the pen's
+      if (left == 0 || x == paper.width() || y == 0 || y == paper.height() - 1) return false;
+      const InkSpan span{y - anchor.y(), left - anchor.x(), x - anchor.x()};
+      ink.spans.push_back(span);
+      const Rect box{span.left, span.y, span.right, span.y + 1};
+      bounds = any ? Rect{std::min(bounds.left, box.left), std::min(bounds.top, box.top),
+                          std::max(bounds.right, box.right), std::max(bounds.bottom, box.bottom)}
+                   : box;
+      any = true;
+    }
+  }
+  ink.bounds = bounds;
+  return true;
+}
+
+// Turns of whole quarters move whole pixels to whole pixels exactly.
+bool QuarterTurn(int32_t escapement) { return escapement % 900 == 0; }
+
+bool FindTextInk(KeptText& kept, const RealizedFont& font, int32_t escapement, std::string_view text) {
+  const int64_t margin = 2 * int64_t{std::max({font.height(), font.em, font.maxCharWidth})} + 8;
+  const int64_t advance = std::max(*kept.width, 0);
+  if (escapement == 0) {
+    const QPoint origin(static_cast<int>(margin), static_cast<int>(margin + font.ascent));
+    return FindInk(advance + 2 * margin, int64_t{font.height()} + 2 * margin, origin,
+                   [&](QPainter& painter) {
+                     for (const QGlyphRun& run : kept.glyphs) painter.drawGlyphRun(origin, run);
+                   },
+                   kept.ink);
+  }
+  // Turned, drawn as the device context draws turned texts: with drawText.
+  const int64_t reach = advance + font.height() + margin;
+  const QPoint reference(static_cast<int>(reach), static_cast<int>(reach));
+  return FindInk(2 * reach, 2 * reach, reference,
+                 [&](QPainter& painter) {
+                   painter.setFont(font.font);
+                   QTransform turn;
+                   turn.translate(reference.x(), reference.y());
+                   turn.rotate(-escapement / 10.0);
+                   painter.setWorldTransform(turn);
+                   painter.drawText(QPoint(0, 0), Cp1252ToQString(text));
+                 },
+                 kept.ink);
+}
 
 }  // namespace
 
 int32_t TextWidth(const LogFont& deviceFont, const RealizedFont& font, std::string_view text) {
-  thread_local std::unordered_map<std::string, int32_t> widths;
-  std::string key(reinterpret_cast<const char*>(&deviceFont), sizeof deviceFont);
-  key.append(text);
-  const auto found = widths.find(key);
-  if (found != widths.end()) return found->second;
-  if (widths.size() >= kMaxKeptWidths) widths.clear();
-  const int32_t width = font.metrics.horizontalAdvance(Cp1252ToQString(text));
-  widths.emplace(std::move(key), width);
-  return width;
+  KeptText& kept = Kept(deviceFont, 0, text);
+  if (!kept.width) kept.width = font.metrics.horizontalAdvance(Cp1252ToQString(text));
+  return *kept.width;
+}
+
+const QList<QGlyphRun>* TextGlyphs(const LogFont& deviceFont, const RealizedFont& font, std::string_view text) {
+  KeptText& kept = Kept(deviceFont, 0, text);
+  if (!kept.laidOut) LayOut(kept, font, text);
+  return kept.drawable ? &kept.glyphs : nullptr;
+}
+
+const TextInk* TextInkOf(const LogFont& deviceFont, int32_t escapement, const RealizedFont& font,
+                         std::string_view text) {
+  KeptText& kept = Kept(deviceFont, escapement, text);
+  if (!kept.inkFound) {
+    kept.inkFound = true;
+    if (!kept.laidOut) LayOut(kept, font, text);
+    if (!kept.width) kept.width = font.metrics.horizontalAdvance(Cp1252ToQString(text));
+    kept.hasInk = kept.drawable && QuarterTurn(escapement) && FindTextInk(kept, font, escapement, text);
+  }
+  return kept.hasInk ? &kept.ink : nullptr;
+}
+
+Point TurnedOffset(int32_t escapement, int32_t along, int32_t down) {
+  if (escapement == 0) return {along, down};
+  QTransform turn;
+  turn.rotate(-escapement / 10.0);
+  const QPointF moved = turn.map(QPointF(along, down));
+  return {static_cast<int32_t>(std::lround(moved.x())), static_cast<int32_t>(std::lround(moved.y()))};
+}
+
+void WriteTextInk(const TextInk& ink, Point origin, uint32_t pixel, uint32_t* bits, ptrdiff_t wordsPerLine,
+                  std::span<const Rect> clip, const std::optional<Rect>& output) {
+  constexpr int32_t kFar = 1 << 30;  // beyond it no ink reaches an image
+  if (ink.spans.empty() || origin.x < -kFar || origin.x > kFar || origin.y < -kFar || origin.y > kFar) return;
+  Rect inkBox{ink.bounds.left + origin.x, ink.bounds.top + origin.y, ink.bounds.right + origin.x,
+              ink.bounds.bottom + origin.y};
+  if (output) inkBox = inkBox.Intersected(*output);
+  for (const Rect& rect : clip) {
+    const Rect r = rect.Intersected(inkBox);
+    if (r.IsEmpty()) continue;
+    for (const InkSpan& span : ink.spans) {
+      const int32_t y = origin.y + span.y;
+      if (y < r.top || y >= r.bottom) continue;
+      const int32_t left = std::max(origin.x + span.left, r.left), right = std::min(origin.x + span.right, r.right);
+      uint32_t* const row = bits + static_cast<ptrdiff_t>(y) * wordsPerLine;
+      for (int32_t x = left; x < right; ++x) row[x] = pixel;
+    }
+  }
 }
 
 TextMetrics LogicalMetrics(const RealizedFont& font, const LogFont& logical, const Mapping& m) {
