@@ -64,9 +64,17 @@ int SymbolRelinker::Relink(SymbolInstance& instance, std::string_view name) {
 
 void SymbolLink::Attach(std::span<uint8_t> record) {
   instance_ = SymbolInstance(record);
-  name_ = std::string(instance_.Name());
+  nameTaken_ = false;
 }
 
-int SymbolLink::Relink() { return RelinkSymbol(instance_, name_); }
+const std::string& SymbolLink::GetName() const {
+  if (!nameTaken_) {
+    name_.assign(instance_.Name());
+    nameTaken_ = true;
+  }
+  return name_;
+}
+
+int SymbolLink::Relink() { return RelinkSymbol(instance_, GetName()); }
 
 }  // namespace kv

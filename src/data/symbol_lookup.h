@@ -57,21 +57,22 @@ class SymbolRelinker {
 // the libraries.
 class SymbolLink {
  public:
-  // Takes the element's whole record (header and payload) and copies the
-  // symbol name (the instance's twelfth text) out of it.
+  // Takes the element's whole record (header and payload); the symbol name
+  // (the instance's twelfth text) is copied out of it when first asked for.
   void Attach(std::span<uint8_t> record);
   // The symbol name of the attached element; empty before the first Attach.
-  const std::string& GetName() const { return name_; }
+  const std::string& GetName() const;
   // RelinkSymbol on the attached element.
   int Relink();
-  int Relink(SymbolRelinker& relinker) { return relinker.Relink(instance_, name_); }
+  int Relink(SymbolRelinker& relinker) { return relinker.Relink(instance_, GetName()); }
 
   SymbolInstance& Instance() { return instance_; }
   const SymbolInstance& Instance() const { return instance_; }
 
  private:
   SymbolInstance instance_{std::span<uint8_t>()};
-  std::string name_;
+  mutable std::string name_;
+  mutable bool nameTaken_ = true;
 };
 
 }  // namespace kv

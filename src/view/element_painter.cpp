@@ -76,9 +76,9 @@ namespace {
 // Handles the record at `offset`, which lies below `used`: the offset after
 // it, or nothing when the walk ends there (`result` says why).
 std::optional<size_t> WalkStep(const SheetSource& sheet, size_t used, size_t offset, ElementCanvas& canvas,
-                               const DrawPolicy& policy, PaintResult& result) {
+                               const DrawPolicy& policy, PaintResult& result, bool checked = false) {
   const std::span<uint8_t> rest = sheet.list.subspan(offset, used - offset);
-  const RecordCheck check = ValidateElementRecord(rest);
+  const RecordCheck check = checked ? RecordCheck::kOk : ValidateElementRecord(rest);
   if (check == RecordCheck::kBelowHeader || check == RecordCheck::kRunsPastList) {
     result.brokenOffset = offset;
     return std::nullopt;
@@ -121,11 +121,12 @@ PaintResult WalkElements(const SheetSource& sheet, size_t first, size_t end, Ele
 }
 
 PaintResult WalkElementsAt(const SheetSource& sheet, std::span<const uint32_t> offsets, ElementCanvas& canvas,
-                           const DrawPolicy& policy) {
+                           const DrawPolicy& policy, size_t checked) {
   PaintResult result;
   const size_t used = UsedPart(sheet);
-  for (const uint32_t offset : offsets) {
-    if (offset >= used || !WalkStep(sheet, used, offset, canvas, policy, result)) break;
+  for (size_t i = 0; i < offsets.size(); ++i) {
+    const uint32_t offset = offsets[i];
+    if (offset >= used || !WalkStep(sheet, used, offset, canvas, policy, result, i < checked)) break;
   }
   return result;
 }

@@ -58,8 +58,11 @@ PaintResult WalkElements(const SheetSource& sheet, size_t first, size_t end, Ele
 // list in list order (a full walk would reach each of them), every record
 // handled as the full walk handles it; the walk ends early where a full walk
 // would end. What is drawn is what the full walk draws of these records.
+// The first `checked` records are known to pass the record check (the
+// paint index checked them when it was made from this very list) and are
+// not checked again.
 PaintResult WalkElementsAt(const SheetSource& sheet, std::span<const uint32_t> offsets, ElementCanvas& canvas,
-                           const DrawPolicy& policy);
+                           const DrawPolicy& policy, size_t checked = 0);
 
 // One record of a dispatched kind (kind word AND 0x80FF), colours already set.
 void DrawElementRecord(ElementCanvas& canvas, std::span<uint8_t> record, uint16_t kind, const SheetSource& sheet,

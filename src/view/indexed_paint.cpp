@@ -61,7 +61,7 @@ PaintResult IndexedPaint::Paint(CSchDoc& document, Dc& dc, ScreenState& screen, 
   PaintResult result;
   const bool banded = query_.offsets.size() >= options_.minBandedRecords &&
                       PaintBands(sheet, dc, screen, window, result);
-  if (!banded) result = DrawElementsAt(query_.offsets, dc, screen, symbol, sheet);
+  if (!banded) result = DrawElementsAt(query_.offsets, dc, screen, symbol, sheet, query_.checked);
   symbol.SetViewTransform(screen.transform.originX, screen.transform.originY, screen.transform.zoom,
                           sheet.header.unitFactor());
 
@@ -90,7 +90,8 @@ bool IndexedPaint::PaintBands(const SheetSource& sheet, Dc& dc, const ScreenStat
     ScreenState state = screen;
     CSymbol symbol;
     bool bandFailed = false;
-    results[i] = DrawElementsReadOnly(query.offsets, band, state, symbol, sheet, libraries, bandFailed);
+    results[i] =
+        DrawElementsReadOnly(query.offsets, band, state, symbol, sheet, libraries, bandFailed, query.checked);
     failed[i] = bandFailed ? 1 : 0;
   });
   if (bands == 0) return false;

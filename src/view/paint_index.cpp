@@ -192,6 +192,7 @@ void PaintIndex::Find(const Rect& device, const ScreenTransform& t, PaintIndexQu
       }
     }
   }
+  query.checked = query.offsets.size();
   if (stop_) query.offsets.push_back(*stop_);
 }
 

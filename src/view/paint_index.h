@@ -68,6 +68,7 @@ struct PaintIndexQuery {
   std::vector<uint64_t> marks;
   std::vector<uint32_t> touched;
   std::vector<uint32_t> offsets;  // the result
+  size_t checked = 0;             // how many of them, from the first, passed the record check
 };
 
 class PaintIndex {
@@ -89,7 +90,8 @@ class PaintIndex {
 
   // The offsets, in list order, of the records whose drawing can reach the
   // device rectangle (right and bottom outside) at the transform, and the
-  // record that ends the walk, if any. Into query.offsets.
+  // record that ends the walk, if any. Into query.offsets; every record but
+  // that one passed the record check when the index was made.
   void Find(const Rect& device, const ScreenTransform& transform, PaintIndexQuery& query) const;
 
   size_t records() const { return offsets_.size(); }

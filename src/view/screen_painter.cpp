@@ -37,13 +37,15 @@ PaintResult DrawElements(size_t first, size_t end, Dc& dc, ScreenState& view, CS
 }
 
 PaintResult DrawElementsAt(std::span<const uint32_t> offsets, Dc& dc, ScreenState& view, CSymbol& symbol,
-                           const SheetSource& sheet) {
-  return ScreenWalk(dc, view, symbol, sheet,
-                    [&](ScreenCanvas& canvas) { return WalkElementsAt(sheet, offsets, canvas, ScreenPolicy()); });
+                           const SheetSource& sheet, size_t checked) {
+  return ScreenWalk(dc, view, symbol, sheet, [&](ScreenCanvas& canvas) {
+    return WalkElementsAt(sheet, offsets, canvas, ScreenPolicy(), checked);
+  });
 }
 
 PaintResult DrawElementsReadOnly(std::span<const uint32_t> offsets, Dc& dc, ScreenState& view, CSymbol& symbol,
-                                 const SheetSource& sheet, const LockedLibraries& libraries, bool& failed) {
+                                 const SheetSource& sheet, const LockedLibraries& libraries, bool& failed,
+                                 size_t checked) {
   failed = false;
   symbol.SetViewTransform(view.transform.originX, view.transform.originY, view.transform.zoom,
                           sheet.header.unitFactor());
@@ -53,7 +55,7 @@ PaintResult DrawElementsReadOnly(std::span<const uint32_t> offsets, Dc& dc, Scre
   DrawPolicy policy = ScreenPolicy();
   policy.storeInRecords = false;
   try {
-    return WalkElementsAt(sheet, offsets, canvas, policy);
+    return WalkElementsAt(sheet, offsets, canvas, policy, checked);
   } catch (...) {
     failed = true;
     return {};

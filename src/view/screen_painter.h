@@ -34,9 +34,10 @@ constexpr const char* kInvalidDisplayListQuestion = "Invalid pointer in display 
 PaintResult DrawElements(size_t first, size_t end, Dc& dc, ScreenState& view, CSymbol& symbol,
                          const SheetSource& sheet);
 
-// The same walk over the records at `offsets` only (WalkElementsAt).
+// The same walk over the records at `offsets` only (WalkElementsAt; the
+// first `checked` known to pass the record check).
 PaintResult DrawElementsAt(std::span<const uint32_t> offsets, Dc& dc, ScreenState& view, CSymbol& symbol,
-                           const SheetSource& sheet);
+                           const SheetSource& sheet, size_t checked = 0);
 
 // For a worker of a banded paint: the walk over the records at `offsets`
 // with nothing written into the records and the symbols read from
@@ -44,7 +45,8 @@ PaintResult DrawElementsAt(std::span<const uint32_t> offsets, Dc& dc, ScreenStat
 // locked. Shows nothing: a failure sets `failed` and ends the walk, and the
 // caller reports what the walk found.
 PaintResult DrawElementsReadOnly(std::span<const uint32_t> offsets, Dc& dc, ScreenState& view, CSymbol& symbol,
-                                 const SheetSource& sheet, const LockedLibraries& libraries, bool& failed);
+                                 const SheetSource& sheet, const LockedLibraries& libraries, bool& failed,
+                                 size_t checked = 0);
 
 // After the paint: when the walk met a record of length 0, asks "Invalid
 // pointer in display list - Correct?" (Yes/No). Yes gives the list's new used

@@ -105,7 +105,8 @@ const Dc::Object* Dc::Find(GdiObject handle) const {
 
 Dc::Object* Dc::Find(GdiObject handle) { return const_cast<Object*>(std::as_const(*this).Find(handle)); }
 
-GdiObject Dc::Add(Object object) {
+GdiObject Dc::Create(bool valid, GdiObjectKind kind, const PenDesc* pen, const BrushDesc* brush, const LogFont* font) {
+  if (!valid || !MayCreate(kind)) return {};
   uint32_t slot;
   if (!freeSlots_.empty()) {
     slot = freeSlots_.back();
@@ -115,43 +116,40 @@ GdiObject Dc::Add(Object object) {
     slot = static_cast<uint32_t>(objects_.size());
     objects_.emplace_back();
   }
-  object.generation = objects_[slot].generation;
-  objects_[slot] = object;
+  Object& object = objects_[slot];
+  object.kind = kind;
+  object.deletePending = false;
+  if (pen) object.pen = *pen;
+  if (brush) object.brush = *brush;
+  if (font) object.font = *font;
   return {static_cast<uint32_t>(object.generation) << kSlotBits | (slot + 1)};
 }
 
-GdiObject Dc::Create(bool valid, GdiObjectKind kind, const PenDesc& pen, const BrushDesc& brush, const LogFont& font) {
-  if (!valid || !MayCreate(kind)) return {};
-  Object object;
-  object.kind = kind;
-  object.pen = pen;
-  object.brush = brush;
-  object.font = font;
-  return Add(object);
-}
-
 GdiObject Dc::CreatePen(int32_t style, int32_t width, ColorRef color) {
-  const GdiObject pen = Create(style >= kPenSolid && style <= kPenInsideFrame,
-                               GdiObjectKind::kPen, {style, width, color}, {}, {});
+  const PenDesc desc{style, width, color};
+  const GdiObject pen = Create(style >= kPenSolid && style <= kPenInsideFrame, GdiObjectKind::kPen, &desc, nullptr,
+                               nullptr);
   Note(DcOp::kCreatePen, {style, width, AsArg(color), AsArg(pen.value)});
   return pen;
 }
 
 GdiObject Dc::CreateSolidBrush(ColorRef color) {
-  const GdiObject brush = Create(true, GdiObjectKind::kBrush, {}, {kBrushSolid, 0, color}, {});
+  const BrushDesc desc{kBrushSolid, 0, color};
+  const GdiObject brush = Create(true, GdiObjectKind::kBrush, nullptr, &desc, nullptr);
   Note(DcOp::kCreateSolidBrush, {AsArg(color), AsArg(brush.value)});
   return brush;
 }
 
 GdiObject Dc::CreateHatchBrush(int32_t hatch, ColorRef color) {
-  const GdiObject brush = Create(hatch >= kHatchHorizontal && hatch <= kHatchDiagCross,
-                                 GdiObjectKind::kBrush, {}, {kBrushHatched, hatch, color}, {});
+  const BrushDesc desc{kBrushHatched, hatch, color};
+  const GdiObject brush = Create(hatch >= kHatchHorizontal && hatch <= kHatchDiagCross, GdiObjectKind::kBrush, nullptr,
+                                 &desc, nullptr);
   Note(DcOp::kCreateHatchBrush, {hatch, AsArg(color), AsArg(brush.value)});
   return brush;
 }
 
 GdiObject Dc::CreateFontIndirect(const LogFont& font) {
-  const GdiObject handle = Create(true, GdiObjectKind::kFont, {}, {}, font);
+  const GdiObject handle = Create(true, GdiObjectKind::kFont, nullptr, nullptr, &font);
   Note(DcOp::kCreateFontIndirect, {font.lfHeight, font.lfWidth, font.lfEscapement, AsArg(handle.value)},
        std::string_view(font.lfFaceName, BoundedLength(std::span<const char>(font.lfFaceName))));
   return handle;

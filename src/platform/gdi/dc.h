@@ -306,8 +306,9 @@ class Dc {
 
   const Object* Find(GdiObject handle) const;
   Object* Find(GdiObject handle);
-  GdiObject Add(Object object);
-  GdiObject Create(bool valid, GdiObjectKind kind, const PenDesc& pen, const BrushDesc& brush, const LogFont& font);
+  // A new object of the kind in a free slot, with the description given
+  // (the others are never read: every reader asks for the kind first).
+  GdiObject Create(bool valid, GdiObjectKind kind, const PenDesc* pen, const BrushDesc* brush, const LogFont* font);
   bool InUse(GdiObject handle) const;
   void Free(uint32_t slot);
   void SweepPendingDeletes();
