@@ -1,13 +1,17 @@
 #pragma once
 // What the benchmark programs share: the size of their generated sheet,
-// given as "--large N" before Google Benchmark's own options, and the
-// process's peak resident memory.
+// given as "--large N" before Google Benchmark's own options, the
+// process's peak resident memory, and a prompter that answers every
+// message and counts them.
 
 #include <sys/resource.h>
 
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+
+#include "platform/core/user_prompt.h"
 
 namespace kvbench {
 
@@ -32,5 +36,18 @@ inline double PeakMegabytes() {
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
+
+class CountingPrompter final : public kv::Prompter {
+ public:
+  explicit CountingPrompter(kv::PromptAnswer answer = kv::PromptAnswer::Yes) : answer_(answer) {}
+  kv::PromptAnswer Prompt(std::string_view, kv::PromptButtons, kv::PromptIcon) override {
+    ++shown;
+    return answer_;
+  }
+  int shown = 0;
+
+ private:
+  kv::PromptAnswer answer_;
+};
 
 }  // namespace kvbench

@@ -79,22 +79,38 @@ void DeviceRecordingDc::DeviceArc(const Rect& box, Point start, Point end) {
 
 void DeviceRecordingDc::DeviceText(Point reference, std::string_view text) {
   DeviceOp& op = Add(DeviceOpKind::kText);
+  auto part = std::make_shared<TextPart>();
   const kv::DeviceFont device = SelectedDeviceFont();
   const kv::RealizedFont font = kv::RealizeFont(device.font);
-  op.font = font.font;
-  op.text = kv::Cp1252ToQString(text);
+  part->font = font.font;
+  part->text = kv::Cp1252ToQString(text);
   const uint32_t align = GetTextAlign();
   const bool opaque = GetBkMode() == kv::kBkOpaque;
   const bool needsWidth = opaque || (align & kv::kTaHorizontalMask) != kv::kTaLeft;
-  op.textWidth = needsWidth ? font.metrics.horizontalAdvance(op.text) : 0;
-  const kv::TextOffset offset = kv::PlaceText(align, op.textWidth, font.ascent, font.descent);
-  op.escapement = device.escapement;
-  op.reference = reference;
-  op.origin = device.escapement == 0 ? Point{reference.x + offset.along, reference.y + offset.down}
-                                     : Point{offset.along, offset.down};
-  op.textColor = kv::ColorBits(GetTextColor());
-  op.ascent = font.ascent;
-  op.cellHeight = font.height();
+  part->textWidth = needsWidth ? font.metrics.horizontalAdvance(part->text) : 0;
+  const kv::TextOffset offset = kv::PlaceText(align, part->textWidth, font.ascent, font.descent);
+  part->escapement = device.escapement;
+  part->reference = reference;
+  part->origin = device.escapement == 0 ? Point{reference.x + offset.along, reference.y + offset.down}
+                                        : Point{offset.along, offset.down};
+  part->textColor = kv::ColorBits(GetTextColor());
+  if (device.escapement == 0) {
+    if (const QList<QGlyphRun>* glyphs = kv::TextGlyphs(device.font, font, text)) {
+      part->glyphs = *glyphs;
+      part->hasGlyphs = true;
+    }
+  }
+  if (device.escapement == 0 || !opaque) {
+    if (const kv::TextInk* ink = kv::TextInkOf(device.font, device.escapement, font, text)) {
+      part->ink = *ink;
+      part->hasInk = true;
+      const Point moved = kv::TurnedOffset(device.escapement, offset.along, offset.down);
+      part->inkOrigin = {reference.x + moved.x, reference.y + moved.y};
+    }
+  }
+  part->ascent = font.ascent;
+  part->cellHeight = font.height();
+  op.text = std::move(part);
 }
 
 void DeviceRecordingDc::DeviceSetPixel(Point p, uint32_t color) {
@@ -142,9 +158,10 @@ namespace {
 
 class Replay {
  public:
-  Replay(QPaintDevice& device, const std::vector<ClipRegion>& clips) : painter_(&device), clips_(clips) {
+  Replay(QPainter& painter, const std::vector<ClipRegion>& clips) : painter_(painter), clips_(clips) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
+    QPaintDevice& device = *painter.device();
     if (device.devType() == QInternal::Image) {
       auto& image = static_cast<QImage&>(device);
       if (kv::IsDirectFormat(image.format()) && image.devicePixelRatio() == 1.0) {
@@ -311,21 +328,35 @@ class Replay {
   }
 
   void Text(const DeviceOp& op) {
+    const TextPart& t = *op.text;
+    const bool opaque = op.bkMode == kv::kBkOpaque;
+    if (bits_ && t.hasInk) {
+      if (opaque) {
+        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter_.fillRect(QRect(t.origin.x, t.origin.y - t.ascent, t.textWidth, t.cellHeight), kv::ToQColor(op.bkColor));
+      }
+      kv::WriteTextInk(t.ink, t.inkOrigin, kv::ToPixel(t.textColor), bits_, stride_, clips_[clip_].rects(), std::nullopt);
+      return;
+    }
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_.setBackgroundMode(Qt::TransparentMode);
-    painter_.setFont(op.font);
-    painter_.setPen(QPen(kv::ToQColor(op.textColor)));
-    if (op.escapement != 0) {
+    painter_.setPen(QPen(kv::ToQColor(t.textColor)));
+    if (t.escapement != 0) {
       QTransform turn;
-      turn.translate(op.reference.x, op.reference.y);
-      turn.rotate(-op.escapement / 10.0);
+      turn.translate(t.reference.x, t.reference.y);
+      turn.rotate(-t.escapement / 10.0);
       painter_.setWorldTransform(turn);
     }
-    if (op.bkMode == kv::kBkOpaque) {
-      painter_.fillRect(QRect(op.origin.x, op.origin.y - op.ascent, op.textWidth, op.cellHeight), kv::ToQColor(op.bkColor));
+    if (opaque) {
+      painter_.fillRect(QRect(t.origin.x, t.origin.y - t.ascent, t.textWidth, t.cellHeight), kv::ToQColor(op.bkColor));
     }
-    painter_.drawText(QPoint(op.origin.x, op.origin.y), op.text);
-    if (op.escapement != 0) painter_.resetTransform();
+    if (bits_ && t.hasGlyphs) {
+      for (const QGlyphRun& run : t.glyphs) painter_.drawGlyphRun(QPoint(t.origin.x, t.origin.y), run);
+    } else {
+      painter_.setFont(t.font);
+      painter_.drawText(QPoint(t.origin.x, t.origin.y), t.text);
+    }
+    if (t.escapement != 0) painter_.resetTransform();
   }
 
   void Pixel(const DeviceOp& op) {
@@ -369,7 +400,7 @@ class Replay {
     painter_.drawImage(QRect(op.box.left, op.box.top, static_cast<int>(op.box.Width()), static_cast<int>(op.box.Height())), image);
   }
 
-  QPainter painter_;
+  QPainter& painter_;
   const std::vector<ClipRegion>& clips_;
   size_t clip_ = SIZE_MAX;
   Rect bounds_;
@@ -380,9 +411,16 @@ class Replay {
 
 }  // namespace
 
-void RawDraw(QPaintDevice& device, const std::vector<DeviceOp>& ops, const std::vector<ClipRegion>& clips) {
-  Replay replay(device, clips);
+void RawDraw(QPainter& painter, const std::vector<DeviceOp>& ops, const std::vector<ClipRegion>& clips) {
+  painter.save();
+  Replay replay(painter, clips);
   for (const DeviceOp& op : ops) replay.Draw(op);
+  painter.restore();
+}
+
+void RawDraw(QPaintDevice& device, const std::vector<DeviceOp>& ops, const std::vector<ClipRegion>& clips) {
+  QPainter painter(&device);
+  RawDraw(painter, ops, clips);
 }
 
 }  // namespace kvbench

@@ -7,24 +7,35 @@
 // writer), the way the QPainter device context draws them: one-pixel lines
 // and single pixels written into a 32-bit image by the project's own
 // rasteriser, wide pens, fills, ellipses, arcs and texts through QPainter,
-// in the clip and raster operation of the paint. What it leaves out is the
-// work of the view and of the device context: walking the list, deciding
-// and mapping, creating, selecting and deleting pens, brushes and fonts,
-// realising fonts, converting texts.
+// in the clip and raster operation of the paint. Texts on an image are
+// drawn as the device context draws them there: their pixels (the ink of
+// their glyphs, found once per font and text; text_measures.h) written into
+// the image, found here when recorded as the device context keeps them;
+// texts too large for that, underlined and struck-out texts, texts turned
+// other than by quarters and texts on other devices through QPainter (glyph
+// runs laid out once, or drawText).
+// What it leaves out is the work of the view and of the device context:
+// walking the list, deciding and mapping, creating, selecting and deleting
+// pens, brushes and fonts, realising fonts, converting texts and finding
+// their kept glyphs and ink.
 //
 // Each benchmark checks, before it measures, that the baseline's pixels are
 // the paint's; where they are not, it says so and measures nothing.
 
 #include <QBrush>
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QPen>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/gdi/dc.h"
+#include "platform/qt/text_measures.h"
 
 namespace kvbench {
 
@@ -47,7 +58,17 @@ struct DeviceOp {
   kv::ColorRef bkColor = 0;
   uint32_t patBltRop = 0;
   size_t clip = 0;                // index into the recording's clips
-  // Texts: the realised font, the text, where it starts and how it turns.
+  // Texts (TextPart), kept aside so that the ops stay small.
+  std::shared_ptr<const struct TextPart> text;
+  // Pixels, images.
+  uint32_t color = 0;
+  QImage image;
+  bool mirrorX = false, mirrorY = false;
+};
+
+// A text: the realised font, the text, where it starts and how it turns,
+// and how the device context draws it on an image.
+struct TextPart {
   QFont font;
   QString text;
   kv::Point origin;               // start of the baseline, before the turn
@@ -55,10 +76,11 @@ struct DeviceOp {
   int32_t escapement = 0;
   kv::ColorRef textColor = 0;
   int32_t textWidth = 0, ascent = 0, cellHeight = 0;
-  // Pixels, images.
-  uint32_t color = 0;
-  QImage image;
-  bool mirrorX = false, mirrorY = false;
+  QList<QGlyphRun> glyphs;        // as laid out for an image
+  bool hasGlyphs = false;         // else drawn with drawText
+  kv::TextInk ink;                // its pixels on an image, from inkOrigin
+  kv::Point inkOrigin;
+  bool hasInk = false;
 };
 
 class DeviceRecordingDc final : public kv::Dc {
@@ -95,5 +117,7 @@ class DeviceRecordingDc final : public kv::Dc {
 // Draws the ops on the device in their clips; one-pixel lines and pixels go
 // straight into the image's bits when `device` is a 32-bit image.
 void RawDraw(QPaintDevice& device, const std::vector<DeviceOp>& ops, const std::vector<kv::ClipRegion>& clips);
+// The same with a painter already begun on its device (the pages of one PDF).
+void RawDraw(QPainter& painter, const std::vector<DeviceOp>& ops, const std::vector<kv::ClipRegion>& clips);
 
 }  // namespace kvbench

@@ -30,15 +30,6 @@ namespace {
 
 size_t g_elements = 100000;
 
-// Counts what is shown: a well-formed sheet raises nothing.
-class CountingPrompter final : public kv::Prompter {
- public:
-  kv::PromptAnswer Prompt(std::string_view, kv::PromptButtons, kv::PromptIcon) override {
-    ++shown;
-    return kv::PromptAnswer::Yes;
-  }
-  int shown = 0;
-};
 
 void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -66,7 +57,7 @@ struct Fixture {
   }
   std::filesystem::path folder;
   std::string sheet;
-  CountingPrompter prompter;
+  kvbench::CountingPrompter prompter;  // a well-formed sheet raises nothing
 };
 
 double Seconds(std::chrono::steady_clock::time_point start) {

@@ -1,20 +1,22 @@
 // The sheet view's paint of a 1920 x 1080 view, as the window paints it,
 // against a baseline that draws the same pixels the same way in the same
 // run (device_recording.h): a generated sheet (LargeSheetBytes, 100,000
-// elements or `--large N`) at the fit, at zoom 1, and one line-scroll step
-// at zoom 1 (the pixels moved, the uncovered strip painted, as the window
-// does it); and the three sample sheets at the fit, with the grid their
+// elements or `--large N`) at the fit (in bands, and on the paint's thread
+// alone: one_thread), at zoom 1, and one line-scroll step at zoom 1 (the
+// pixels moved, the uncovered strip painted, as the window does it); and the three sample sheets at the fit, with the grid their
 // configuration shows and without it. Each iteration paints the view and
 // draws the baseline; the counters give the time of each and raw / view
 // (1.0: as fast as the baseline; 2.0: twice as fast, as bands on several
-// threads may be), the primitives drawn, the records walked and the bands
-// of the view's last paint, and the process's peak resident memory.
+// threads may be), the processor time of the view's paint on all its
+// threads (view_cpu_ms), the primitives drawn, the records walked and the
+// bands of the view's last paint, and the process's peak resident memory.
 //
 // The baseline draws what the paint put on its device, recorded once:
-// texts, fills, ellipses, arcs and wide lines through QPainter, one-pixel
-// lines through the project's own rasteriser and pixels (the grid dots)
-// written into the image, as the view draws them, in the paint's clip and
-// raster operations, on one thread. It leaves out the view's and the device
+// fills, ellipses, arcs and wide lines through QPainter, one-pixel lines
+// through the project's own rasteriser, pixels (the grid dots) and the
+// pixels of texts' glyphs written into the image, as the view draws them
+// (texts the device context draws through QPainter, through QPainter too),
+// in the paint's clip and raster operations, on one thread. It leaves out the view's and the device
 // context's own work; each case checks before it measures that the
 // baseline's pixels are the view's, and says so when they are not.
 // Targets: the fit at raw/view 4 or more (bands), zoom 1 at 0.9 or more,
@@ -29,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,7 +106,7 @@ kv::Rect ScrollView(ViewCase& c, uint32_t code) {
   return strip;
 }
 
-ViewCase* Prepare(const std::string& path, bool zoomOne, Step step, uint8_t gridShown) {
+ViewCase* Prepare(const std::string& path, bool zoomOne, Step step, uint8_t gridShown, size_t maxBands) {
   auto c = std::make_unique<ViewCase>();
   c->step = step;
   c->gridShown = gridShown;
@@ -112,6 +115,7 @@ ViewCase* Prepare(const std::string& path, bool zoomOne, Step step, uint8_t grid
   if (!c->document->OnOpenDocument(path)) return nullptr;
   c->view = std::make_unique<kv::OffscreenSheetView>(*c->document, kWidth, kHeight);
   c->view->InitialUpdate();
+  c->view->Core().ElementPaint().options().maxBands = maxBands;
   if (zoomOne) {
     const kv::ReferenceFrame& frame = c->document->Frame();
     c->view->Core().ShowAt(1, frame.width / 2 - kWidth / 2, frame.height / 2 - kHeight / 2);
@@ -141,6 +145,12 @@ ViewCase* Prepare(const std::string& path, bool zoomOne, Step step, uint8_t grid
   return g_cases.back().get();
 }
 
+double ProcessSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 template <class Draw>
 double SecondsOf(Draw&& draw) {
   const auto start = std::chrono::steady_clock::now();
@@ -148,17 +158,25 @@ double SecondsOf(Draw&& draw) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The wall seconds of the draw; the processor seconds of all threads added to cpu.
+template <class Draw>
+double SecondsOf(Draw&& draw, double& cpu) {
+  const double startCpu = ProcessSeconds();
+  const double seconds = SecondsOf(draw);
+  cpu += ProcessSeconds() - startCpu;
+  return seconds;
+}
 
 void Measure(benchmark::State& state, ViewCase* c) {
   if (!c->samePixels) state.SkipWithError("the baseline does not draw the view's pixels");
   kv::g_config.setGridShown(c->gridShown);
   QImage image = c->view->Image().copy();
-  double rawSeconds = 0, viewSeconds = 0;
+  double rawSeconds = 0, viewSeconds = 0, viewCpu = 0;
   size_t primitives = 0;
   for (auto _ : state) {
     if (c->step == Step::kRepaint) {
       rawSeconds += SecondsOf([&] { kvbench::RawDraw(image, c->repaint.ops, c->repaint.clips); });
-      viewSeconds += SecondsOf([&] { c->view->Repaint(); });
+      viewSeconds += SecondsOf([&] { c->view->Repaint(); }, viewCpu);
       primitives = c->repaint.ops.size();
     } else {
       // Down and back up, so that the view stays where it is.
@@ -167,11 +185,11 @@ void Measure(benchmark::State& state, ViewCase* c) {
       viewSeconds += SecondsOf([&] {
         ScrollView(*c, kv::SB_LINEDOWN);
         c->view->Paint();
-      });
+      }, viewCpu);
       viewSeconds += SecondsOf([&] {
         ScrollView(*c, kv::SB_LINEUP);
         c->view->Paint();
-      });
+      }, viewCpu);
       primitives = (c->down.ops.size() + c->up.ops.size()) / 2;
     }
   }
@@ -183,6 +201,7 @@ void Measure(benchmark::State& state, ViewCase* c) {
   state.counters["bands"] = static_cast<double>(paint.lastBands());
   state.counters["raw_ms"] = rawSeconds * 1000 / steps;
   state.counters["view_ms"] = viewSeconds * 1000 / steps;
+  state.counters["view_cpu_ms"] = viewCpu * 1000 / steps;
   state.counters["raw/view"] = viewSeconds > 0 ? rawSeconds / viewSeconds : 0;
   state.counters["peak_MB"] = kvbench::PeakMegabytes();
 }
@@ -211,11 +230,13 @@ int main(int argc, char** argv) {
       bool zoomOne;
       Step step;
       uint8_t grid;
+      size_t maxBands = 0;  // 0: a band for each drawing thread; 1: on the paint's thread only
     };
     const uint8_t grid = kv::g_config.gridShown();
     const std::string sheet = "Sheet" + std::to_string(g_largeElements / 1000) + "k";
     for (const Named& n : std::vector<Named>{
              {sheet + "/fit", large, false, Step::kRepaint, grid},
+             {sheet + "/fit/one_thread", large, false, Step::kRepaint, grid, 1},
              {sheet + "/zoom1", large, true, Step::kRepaint, grid},
              {sheet + "/zoom1/line_scroll", large, true, Step::kScroll, grid},
              {"Sample/Sheet1/fit", folder.file("Sheet1.sch"), false, Step::kRepaint, grid},
@@ -223,7 +244,7 @@ int main(int argc, char** argv) {
              {"Sample/Sheet3/fit", folder.file("Sheet3.sch"), false, Step::kRepaint, grid},
              {"Sample/Sheet1/fit/no_grid", folder.file("Sheet1.sch"), false, Step::kRepaint, 0},
              {"Sample/Sheet2/fit/no_grid", folder.file("Sheet2.sch"), false, Step::kRepaint, 0}}) {
-      ViewCase* c = Prepare(n.path, n.zoomOne, n.step, n.grid);
+      ViewCase* c = Prepare(n.path, n.zoomOne, n.step, n.grid, n.maxBands);
       if (!c) {
         std::fprintf(stderr, "%s does not load\n", n.path.c_str());
         return 1;

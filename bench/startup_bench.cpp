@@ -16,23 +16,14 @@
 #include <memory>
 #include <string>
 
-#include "app/language_resources.h"
 #include "app/sch_app.h"
-#include "data/config_block.h"
-#include "data/library_store.h"
-#include "data/project.h"
+#include "app_runs.h"
+#include "bench_options.h"
 #include "platform/qt/main_frame_window.h"
 
 namespace {
 
 const std::string kSample = KV_SAMPLE_DIR "/";
-
-class SilentPrompter final : public kv::Prompter {
- public:
-  kv::PromptAnswer Prompt(std::string_view, kv::PromptButtons, kv::PromptIcon) override {
-    return kv::PromptAnswer::Ok;
-  }
-};
 
 bool WaitUntilExposed(QWidget* window) {
   QElapsedTimer waited;
@@ -46,7 +37,7 @@ bool WaitUntilExposed(QWidget* window) {
 
 void BM_StartUpToShownMainWindow(benchmark::State& state) {
   const std::string profile = (std::filesystem::temp_directory_path() / "kv_startup_bench.ini").string();
-  SilentPrompter prompter;
+  kvbench::CountingPrompter prompter(kv::PromptAnswer::Ok);
   kv::SetPrompter(&prompter);
   for (auto _ : state) {
     std::filesystem::remove(profile);
@@ -61,15 +52,7 @@ void BM_StartUpToShownMainWindow(benchmark::State& state) {
     state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
     if (!shown) state.SkipWithError("the main window was not shown");
 
-    delete kv::MainFrameWindow::Instance();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    app->ExitInstance();
-    app.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    kv::ResetLanguageResourcesForTesting();
-    kv::ResetLibrariesForTesting();
-    kv::ClearProjectForTesting();
-    kv::g_config.Clear();
+    kvbench::EndApplication(app);
   }
   kv::SetPrompter(nullptr);
   std::filesystem::remove(profile);

@@ -1,0 +1,32 @@
+#pragma once
+// What the benchmarks that run the application share: the end of one run
+// of the application object (its main window, its instance and the state
+// it left in the program's tables), so that the next run starts as the
+// first did.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <memory>
+
+#include "app/language_resources.h"
+#include "app/sch_app.h"
+#include "data/config_block.h"
+#include "data/library_store.h"
+#include "data/project.h"
+#include "platform/qt/main_frame_window.h"
+
+namespace kvbench {
+
+inline void EndApplication(std::unique_ptr<kv::CSchApp>& app) {
+  delete kv::MainFrameWindow::Instance();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  app->ExitInstance();
+  app.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  kv::ResetLanguageResourcesForTesting();
+  kv::ResetLibrariesForTesting();
+  kv::ClearProjectForTesting();
+  kv::g_config.Clear();
+}
+
+}  // namespace kvbench
