@@ -75,6 +75,6 @@ const std::string& SymbolLink::GetName() const {
   return name_;
 }
 
-int SymbolLink::Relink() { return RelinkSymbol(instance_, GetName()); }
+int SymbolLink::Relink() { return RelinkSymbol(instance_, instance_.Name()); }
 
 }  // namespace kv

@@ -64,7 +64,7 @@ class SymbolLink {
   const std::string& GetName() const;
   // RelinkSymbol on the attached element.
   int Relink();
-  int Relink(SymbolRelinker& relinker) { return relinker.Relink(instance_, GetName()); }
+  int Relink(SymbolRelinker& relinker) { return relinker.Relink(instance_, instance_.Name()); }
 
   SymbolInstance& Instance() { return instance_; }
   const SymbolInstance& Instance() const { return instance_; }
