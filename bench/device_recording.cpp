@@ -207,21 +207,35 @@ class Replay {
     painter_.setBrush(brush);
   }
 
-  static QPen ShapePen(const DevicePen& pen) {
-    if (pen.IsNull()) return QPen(Qt::NoPen);
-    if (!pen.IsCosmetic()) {
-      return QPen(kv::ToQColor(pen.color), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  // Pens and brushes made when they change, as the device context makes them.
+  const QPen& ShapePen(const DevicePen& pen) {
+    if (penMade_ && pen == penFor_) return pen_;
+    penMade_ = true;
+    penFor_ = pen;
+    if (pen.IsNull()) {
+      pen_ = QPen(Qt::NoPen);
+    } else if (!pen.IsCosmetic()) {
+      pen_ = QPen(kv::ToQColor(pen.color), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    } else {
+      pen_ = QPen(kv::ToQColor(pen.color), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+      const std::span<const uint8_t> runs = kv::DashRuns(pen.style);
+      if (!runs.empty()) pen_.setDashPattern(QList<qreal>(runs.begin(), runs.end()));
     }
-    QPen cosmetic(kv::ToQColor(pen.color), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    const std::span<const uint8_t> runs = kv::DashRuns(pen.style);
-    if (!runs.empty()) cosmetic.setDashPattern(QList<qreal>(runs.begin(), runs.end()));
-    return cosmetic;
+    return pen_;
   }
 
-  static QBrush ShapeBrush(const kv::BrushDesc& brush) {
-    if (brush.style == kv::kBrushNull) return QBrush(Qt::NoBrush);
+  const QBrush& ShapeBrush(const kv::BrushDesc& brush) {
+    if (brushMade_ && brush.style == brushFor_.style && brush.hatch == brushFor_.hatch &&
+        brush.color == brushFor_.color) {
+      return brush_;
+    }
+    brushMade_ = true;
+    brushFor_ = brush;
     const QColor color = kv::ToQColor(brush.color);
-    return brush.style == kv::kBrushHatched ? QBrush(color, kv::HatchPattern(brush.hatch)) : QBrush(color);
+    brush_ = brush.style == kv::kBrushNull      ? QBrush(Qt::NoBrush)
+             : brush.style == kv::kBrushHatched ? QBrush(color, kv::HatchPattern(brush.hatch))
+                                                : QBrush(color);
+    return brush_;
   }
 
   void Background(const DeviceOp& op) {
@@ -235,7 +249,7 @@ class Replay {
       Rasterise(op, points, closed);
       return;
     }
-    Set(kv::CompositionFor(op.rop), ShapePen(op.pen), QBrush(Qt::NoBrush));
+    Set(kv::CompositionFor(op.rop), ShapePen(op.pen), noBrush_);
     Background(op);
     if (points.size() == 2 && !closed) {
       painter_.drawLine(points[0].x, points[0].y, points[1].x, points[1].y);
@@ -266,7 +280,7 @@ class Replay {
 
   void Polygon(const DeviceOp& op) {
     if (op.brush.style != kv::kBrushNull && op.rop != kv::kRop2Nop) {
-      Set(kv::CompositionFor(op.rop), QPen(Qt::NoPen), ShapeBrush(op.brush));
+      Set(kv::CompositionFor(op.rop), noPen_, ShapeBrush(op.brush));
       Background(op);
       painter_.drawPolygon(kv::ToQPolygon(op.points), op.fillMode == kv::kFillWinding ? Qt::WindingFill : Qt::OddEvenFill);
     }
@@ -283,7 +297,7 @@ class Replay {
         fill = {box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
       }
       if (!fill.IsEmpty()) {
-        Set(kv::CompositionFor(op.rop), QPen(Qt::NoPen), ShapeBrush(op.brush));
+        Set(kv::CompositionFor(op.rop), noPen_, ShapeBrush(op.brush));
         Background(op);
         painter_.drawRect(QRect(fill.left, fill.top, static_cast<int>(fill.Width()), static_cast<int>(fill.Height())));
       }
@@ -315,9 +329,13 @@ class Replay {
 
   void Arc(const DeviceOp& op) {
     if (op.pen.IsNull() || op.rop == kv::kRop2Nop) return;
-    QPen pen = ShapePen(op.pen);
-    if (pen.isCosmetic()) pen.setCapStyle(Qt::SquareCap);  // both ends drawn, as the device context does
-    Set(kv::CompositionFor(op.rop), pen, QBrush(Qt::NoBrush));
+    if (!arcPenMade_ || !(op.pen == arcPenFor_)) {
+      arcPenMade_ = true;
+      arcPenFor_ = op.pen;
+      arcPen_ = ShapePen(op.pen);
+      if (arcPen_.isCosmetic()) arcPen_.setCapStyle(Qt::SquareCap);  // both ends drawn, as the device context does
+    }
+    Set(kv::CompositionFor(op.rop), arcPen_, noBrush_);
     Background(op);
     const kv::ArcSweep sweep = kv::ArcSweepFor(op.box, op.start, op.end);
     const QRectF outline = kv::OutlineBox(op.box);
@@ -364,7 +382,7 @@ class Replay {
       if (clips_[clip_].Contains(op.start)) bits_[op.start.y * stride_ + op.start.x] = kv::ToPixel(op.color);
       return;
     }
-    Set(QPainter::CompositionMode_SourceOver, QPen(kv::ToQColor(op.color), 0), QBrush(Qt::NoBrush));
+    Set(QPainter::CompositionMode_SourceOver, QPen(kv::ToQColor(op.color), 0), noBrush_);
     painter_.drawPoint(op.start.x, op.start.y);
   }
 
@@ -407,6 +425,13 @@ class Replay {
   bool oneRect_ = true;
   uint32_t* bits_ = nullptr;
   qsizetype stride_ = 0;
+  const QPen noPen_{Qt::NoPen};
+  const QBrush noBrush_{Qt::NoBrush};
+  bool penMade_ = false, brushMade_ = false, arcPenMade_ = false;
+  DevicePen penFor_, arcPenFor_;
+  kv::BrushDesc brushFor_;
+  QPen pen_, arcPen_;
+  QBrush brush_;
 };
 
 }  // namespace

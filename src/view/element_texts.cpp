@@ -167,8 +167,9 @@ void DrawWireNumberElement(ElementCanvas& canvas, WireNumberElement number, cons
   DrawPolicy rows = policy;
   rows.measure = policy.wireNumberRowMeasure;
   for (size_t k = 0; k < kWireNumberRows; ++k) {
+    if (!number.RowShown(k)) continue;
     const std::string_view row = number.RowText(k);
-    if (!number.RowShown(k) || row.empty()) continue;
+    if (row.empty()) continue;
     DrawRecordText(
         canvas, rows, number.RowX(k), number.RowY(k), row, number.RowFont(k),
         AlignmentCode(number.RowAlignment(k)), number.RowBox(k), [&](const LogFont& f) { number.SetRowFont(k, f); },

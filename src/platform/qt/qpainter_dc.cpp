@@ -127,7 +127,15 @@ void QPainterDc::ApplyBackground() {
   }
 }
 
-QPen QPainterDc::ShapePen(const DevicePen& pen) const {
+const QPen& QPainterDc::ShapePen(const DevicePen& pen) {
+  if (shapePenMade_ && pen == shapePenFor_) return shapePen_;
+  shapePenMade_ = true;
+  shapePenFor_ = pen;
+  shapePen_ = MakeShapePen(pen);
+  return shapePen_;
+}
+
+QPen QPainterDc::MakeShapePen(const DevicePen& pen) {
   if (pen.IsNull()) return QPen(Qt::NoPen);
   if (!pen.IsCosmetic()) return QPen(ToQColor(pen.color), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   QPen cosmetic(ToQColor(pen.color), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
@@ -138,8 +146,19 @@ QPen QPainterDc::ShapePen(const DevicePen& pen) const {
 
 bool QPainterDc::HasBrush() const { return SelectedBrushDesc().style != kBrushNull; }
 
-QBrush QPainterDc::ShapeBrush() const {
+const QBrush& QPainterDc::ShapeBrush() {
   const BrushDesc& brush = SelectedBrushDesc();
+  if (shapeBrushMade_ && brush.style == shapeBrushFor_.style && brush.hatch == shapeBrushFor_.hatch &&
+      brush.color == shapeBrushFor_.color) {
+    return shapeBrush_;
+  }
+  shapeBrushMade_ = true;
+  shapeBrushFor_ = brush;
+  shapeBrush_ = MakeShapeBrush(brush);
+  return shapeBrush_;
+}
+
+QBrush QPainterDc::MakeShapeBrush(const BrushDesc& brush) {
   if (brush.style == kBrushNull) return QBrush(Qt::NoBrush);
   const QColor color = ToQColor(brush.color);
   return brush.style == kBrushHatched ? QBrush(color, HatchPattern(brush.hatch)) : QBrush(color);
@@ -151,8 +170,18 @@ bool QPainterDc::PrepareShape(bool withPen, bool withBrush) {
   ApplyClip();
   ApplyComposition(CompositionFor(rop));
   ApplyBackground();
-  ApplyPen(withPen ? ShapePen(SelectedDevicePen()) : QPen(Qt::NoPen));
-  ApplyBrush(withBrush ? ShapeBrush() : QBrush(Qt::NoBrush));
+  // Pens and brushes are made when they change: making one allocates, and
+  // a pen or brush of nothing takes a reference on data all threads share.
+  if (withPen) {
+    ApplyPen(ShapePen(SelectedDevicePen()));
+  } else {
+    ApplyPen(noPen_);
+  }
+  if (withBrush) {
+    ApplyBrush(ShapeBrush());
+  } else {
+    ApplyBrush(noBrush_);
+  }
   return true;
 }
 
@@ -280,11 +309,16 @@ void QPainterDc::DeviceEllipse(const Rect& box) {
 }
 
 void QPainterDc::DeviceArc(const Rect& box, Point start, Point end) {
-  if (SelectedDevicePen().IsNull() || !PrepareShape(true, false)) return;
+  const DevicePen pen = SelectedDevicePen();
+  if (pen.IsNull() || !PrepareShape(true, false)) return;
   if (appliedPen_.isCosmetic() && appliedPen_.capStyle() != Qt::SquareCap) {
-    QPen bothEnds = appliedPen_;  // a one-pixel arc keeps both of its ends
-    bothEnds.setCapStyle(Qt::SquareCap);
-    ApplyPen(bothEnds);
+    if (!arcPenMade_ || !(pen == arcPenFor_)) {
+      arcPenMade_ = true;
+      arcPenFor_ = pen;
+      arcPen_ = appliedPen_;  // a one-pixel arc keeps both of its ends
+      arcPen_.setCapStyle(Qt::SquareCap);
+    }
+    ApplyPen(arcPen_);
   }
   const ArcSweep sweep = ArcSweepFor(box, start, end);
   const QRectF outline = OutlineBox(box);
@@ -328,7 +362,7 @@ void QPainterDc::DevicePatBlt(const Rect& box, uint32_t rop) {
   ApplyClip();
   ApplyComposition(mode);
   ApplyBackground();
-  ApplyPen(QPen(Qt::NoPen));
+  ApplyPen(noPen_);
   ApplyBrush(brush);
   painter_->drawRect(QRect(box.left, box.top, static_cast<int>(box.Width()), static_cast<int>(box.Height())));
 }

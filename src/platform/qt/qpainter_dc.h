@@ -74,8 +74,10 @@ class QPainterDc final : public Dc {
   void ApplyPen(const QPen& pen);
   void ApplyBrush(const QBrush& brush);
   void ApplyBackground();
-  QPen ShapePen(const DevicePen& pen) const;
-  QBrush ShapeBrush() const;
+  const QPen& ShapePen(const DevicePen& pen);
+  const QBrush& ShapeBrush();
+  static QPen MakeShapePen(const DevicePen& pen);
+  static QBrush MakeShapeBrush(const BrushDesc& brush);
   bool HasBrush() const;
   // One-pixel pens on the image itself.
   bool RasterisesPen(const DevicePen& pen) const;
@@ -98,6 +100,17 @@ class QPainterDc final : public Dc {
   int32_t appliedBkMode_ = 0;
   ColorRef appliedBkColor_ = ~0u;
   bool appliedFontValid_ = false;
+  const QPen noPen_{Qt::NoPen};
+  const QBrush noBrush_{Qt::NoBrush};
+  bool shapePenMade_ = false;
+  DevicePen shapePenFor_;
+  QPen shapePen_;
+  bool arcPenMade_ = false;
+  DevicePen arcPenFor_;
+  QPen arcPen_;
+  bool shapeBrushMade_ = false;
+  BrushDesc shapeBrushFor_;
+  QBrush shapeBrush_;
 
   // The last fonts realised (a symbol's texts take turns in a few), the
   // current one of them.
