@@ -54,19 +54,28 @@ constexpr size_t kMaxKeptFonts = 256;
 // on first use. The entry stays valid until the next call.
 KeptText& Kept(const LogFont& deviceFont, int32_t escapement, std::string_view text) {
   thread_local std::unordered_map<std::string, FontTexts> fonts;
+  thread_local size_t kept = 0;  // texts in all of them
   thread_local FontKey lastKey{};
   thread_local FontTexts* last = nullptr;
   FontKey key{};
   std::memcpy(&key.font, &deviceFont, sizeof deviceFont);
   key.escapement = escapement;
   if (!last || std::memcmp(&key, &lastKey, sizeof key) != 0) {
-    if (fonts.size() >= kMaxKeptFonts) fonts.clear();
+    if (fonts.size() >= kMaxKeptFonts) {
+      fonts.clear();
+      kept = 0;
+    }
     last = &fonts[std::string(reinterpret_cast<const char*>(&key), sizeof key)];
     lastKey = key;
   }
   const auto found = last->find(text);
   if (found != last->end()) return found->second;
-  if (last->size() >= kMaxKeptTexts) last->clear();
+  if (kept >= kMaxKeptTexts) {
+    fonts.clear();
+    kept = 0;
+    last = &fonts[std::string(reinterpret_cast<const char*>(&key), sizeof key)];
+  }
+  ++kept;
   return last->emplace(std::string(text), KeptText{}).first->second;
 }
 
