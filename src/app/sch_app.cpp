@@ -264,6 +264,11 @@ bool CSchApp::ProcessCommandLine() {
   return false;
 }
 
+Attendance CSchApp::RunAttendance() const {
+  const CommandLine line = ParseCommandLine(m_arguments);
+  return line.print && line.hasProject ? Attendance::Unattended : Attendance::Attended;
+}
+
 void CSchApp::OpenProjectFromCommandLine(const std::string& path) {
   CloseProject(1);
   const PathParts parts = SplitPath(path);

@@ -78,6 +78,8 @@ class CSchApp : public Application, public ProjectNavigator {
 
   bool InitInstance() override;
   int ExitInstance() override;
+  // A "/PRINT" run of a project is watched by nobody.
+  Attendance RunAttendance() const override;
 
   // The display's font families into m_hFontList; false when the list
   // cannot be made. A system without fonts gives an empty list.

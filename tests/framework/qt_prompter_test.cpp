@@ -15,7 +15,7 @@ using kv::PromptButtons;
 // Records what would be shown, and whether a paint was running then.
 class RecordingBoxes : public kv::QtPrompter {
  public:
-  RecordingBoxes() { Install(); }
+  explicit RecordingBoxes(kv::Attendance attendance = kv::Attendance::Attended) : QtPrompter(attendance) { Install(); }
   std::vector<std::string> shown;
   std::function<void()> whileShown;  // runs "inside" the box, as its event loop would
 
@@ -67,6 +67,21 @@ TEST(QtPrompter, OutsideAPaintMessagesShowAtOnceWithTheProgramsCaption) {
   kv::ShowMessage("Unable to Open File");
   EXPECT_EQ(boxes.shown, (std::vector<std::string>{"Unable to Open File"}));
   EXPECT_EQ(boxes.caption(), "Kavo Plus for Windows - Viewer");
+}
+
+TEST(QtPrompter, UnattendedItShowsNoBoxAndWritesEachTextWithTheDefaultAnswer) {
+  RecordingBoxes boxes(kv::Attendance::Unattended);
+  kvtest::RecordingView view;
+  view.resize(100, 100);
+  view.draw = [&](kv::Dc&) { kv::ShowMessage("Warning #d-0001"); };
+  ::testing::internal::CaptureStderr();
+  kv::ShowMessage("Abort Processing");
+  EXPECT_TRUE(kv::AskYesNo("Symbol ( K1 ) Not Found - Continue?"));
+  view.Invalidate(true);
+  view.UpdateWindow();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "Abort Processing\nSymbol ( K1 ) Not Found - Continue? [Yes]\nWarning #d-0001\n");
+  EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST(PaintScope, ActionsWaitForTheOutermostScope) {

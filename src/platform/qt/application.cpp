@@ -11,6 +11,7 @@
 #include "platform/qt/current_printer.h"
 #include "platform/qt/document_template.h"
 #include "platform/qt/main_frame_window.h"
+#include "platform/qt/qt_prompter.h"
 
 namespace kv {
 
@@ -56,14 +57,14 @@ Application::~Application() {
 
 int Application::Run(int& argc, char** argv) {
   QApplication qt(argc, argv);
-  prompter_.Install();
+  QtPrompter prompter(RunAttendance());
+  prompter.Install();
   if (InitInstance()) QApplication::exec();
   // Gone already after a normal close; left over when start-up failed.
   delete MainFrame();
   const int code = ExitInstance();
   templates_.clear();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  SetPrompter(nullptr);
   return code;
 }
 

@@ -15,7 +15,7 @@
 
 #include "platform/core/command_target.h"
 #include "platform/qt/profile.h"
-#include "platform/qt/qt_prompter.h"
+#include "platform/core/user_prompt.h"
 #include "platform/qt/recent_file_list.h"
 
 namespace kv {
@@ -33,9 +33,12 @@ class Application : public CommandTarget {
   // The application while one exists.
   static Application* Instance();
 
-  // Makes the Qt application, installs the prompter, then InitInstance; the
-  // event loop runs only when that returns true. The result of ExitInstance.
+  // Makes the Qt application, installs the prompter for the run's
+  // attendance, then InitInstance; the event loop runs only when that
+  // returns true. The result of ExitInstance.
   int Run(int& argc, char** argv);
+  // Whether someone watches this run; decided once, before start-up.
+  virtual Attendance RunAttendance() const { return Attendance::Attended; }
   // Brings the program up; false ends it.
   virtual bool InitInstance() { return true; }
   // Takes it down: writes the recent-file list. The process's exit code.
@@ -76,8 +79,6 @@ class Application : public CommandTarget {
   // override may refuse some.
   virtual void AddToRecentFileList(std::string_view path);
 
-  QtPrompter& prompter() { return prompter_; }
-
  private:
   void OpenRecentFile(size_t index);
 
@@ -86,7 +87,6 @@ class Application : public CommandTarget {
   std::vector<std::unique_ptr<DocumentTemplate>> templates_;
   std::unique_ptr<Profile> profile_;
   std::unique_ptr<RecentFileList> recentFiles_;
-  QtPrompter prompter_;
 };
 
 }  // namespace kv

@@ -43,7 +43,8 @@ PromptAnswer AnswerOf(int button) {
 
 }  // namespace
 
-QtPrompter::QtPrompter(QString caption) : caption_(std::move(caption)) {}
+QtPrompter::QtPrompter(Attendance attendance, QString caption)
+    : attendance_(attendance), caption_(std::move(caption)) {}
 
 QtPrompter::~QtPrompter() {
   if (CurrentPrompter() == this) SetPrompter(nullptr);
@@ -52,6 +53,7 @@ QtPrompter::~QtPrompter() {
 void QtPrompter::Install() { SetPrompter(this); }
 
 PromptAnswer QtPrompter::Prompt(std::string_view text, PromptButtons buttons, PromptIcon icon) {
+  if (attendance_ == Attendance::Unattended) return AnswerOnStandardError(text, buttons);
   if (buttons == PromptButtons::Ok && PaintScope::Active()) {
     // Shown by whichever prompter is installed once the paint is over.
     PaintScope::AfterPaint([text = std::string(text), icon] { ShowMessage(text, icon); });
