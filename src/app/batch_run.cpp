@@ -1,6 +1,6 @@
 // Batch runs: every sheet of a range of the project opened, printed through
-// its first view and closed again, and the printable documents of the range
-// handed out for printing, with a progress dialog meanwhile.
+// its first view and closed again, with a progress dialog meanwhile. The
+// printable documents of the range are walked but handed to no program.
 
 #include <algorithm>
 #include <memory>
@@ -149,7 +149,7 @@ void CSchApp::ProcessProject(int operation, int range) {
   g_currentSheet = rememberedSheet;
   // Only a sheet is opened again: another document is not the sheet template's.
   const CKavoDrw* current = CurrentEntry();
-  if (g_currentSheet != -1 && current && (current->type & kEntryTypeMask) != kEntryDocument) {
+  if (g_currentSheet != -1 && current && !IsDocumentEntry(*current)) {
     const std::string path = SheetPath(current->name);
     m_pSheetTemplate->OpenDocumentFile(&path, true);
   }

@@ -286,7 +286,13 @@ void CSchApp::OpenProjectFromCommandLine(const std::string& path) {
   ReloadConfiguration();
   g_projectName = parts.name + parts.extension;
   LoadProjectFile();
-  g_currentSheet = 0;
+  // A project received from someone else starts nothing when it opens: its
+  // first sheet is opened, a document entry only when the user opens it.
+  g_currentSheet = FirstSheetOfCurrentGroup();
+  if (const CKavoDrw* first = CurrentEntry(); first && IsDocumentEntry(*first)) {
+    Trace("Document Not Started:", first->name);
+    return;
+  }
   GetSheet(0, 0);
 }
 

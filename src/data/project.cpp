@@ -1,5 +1,6 @@
 #include "data/project.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/core/strings.h"
@@ -39,6 +40,18 @@ CKavoDrw* CurrentEntry() {
   if (static_cast<size_t>(g_currentSheet) >= entries.size() || g_currentSheet >= g_groupSizes[g_currentGroup])
     return nullptr;
   return &entries[static_cast<size_t>(g_currentSheet)];
+}
+
+bool IsDocumentEntry(const CKavoDrw& entry) { return (entry.type & kEntryTypeMask) == kEntryDocument; }
+
+int32_t FirstSheetOfCurrentGroup() {
+  if (!HasCurrentGroup()) return 0;
+  const auto& entries = g_groupEntries[g_currentGroup];
+  const size_t count = std::min<size_t>(entries.size(), g_groupSizes[g_currentGroup]);
+  for (size_t index = 0; index < count; ++index) {
+    if (!IsDocumentEntry(entries[index])) return static_cast<int32_t>(index);
+  }
+  return 0;
 }
 
 bool CKavoDrw::Read(ByteSource& file) {

@@ -60,6 +60,10 @@ extern std::array<std::vector<CKavoDrw>, kMaxProjectGroups> g_groupEntries;
 bool HasCurrentGroup();
 // The current entry, or null when the current group or entry does not exist.
 CKavoDrw* CurrentEntry();
+// True for an entry that is not a sheet (the low four bits of its type 0).
+bool IsDocumentEntry(const CKavoDrw& entry);
+// The index of the current group's first sheet entry; 0 when it has none.
+int32_t FirstSheetOfCurrentGroup();
 
 // A code record, 64 bytes, back to back in the code table; cables refer to
 // one by its byte offset.

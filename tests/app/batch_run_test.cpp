@@ -47,8 +47,8 @@ using kvtest::ProjectEntry;
 constexpr int kPrint = 11;
 
 // What each step of a run did, in order: "print G/E name" for a sheet
-// printed while entry E of group G is current, "hand out name" for a
-// document given to the desktop's print.
+// printed while entry E of group G is current, "start name" for a document
+// handed to another program (which a run never does).
 std::vector<std::string> g_steps;
 // What a sheet saw while it printed.
 struct PrintMoment {
@@ -97,8 +97,7 @@ class BatchRun : public AppFixture {
     g_steps.clear();
     g_moments.clear();
     kv::SetDocumentStarter([](const kv::DocumentLaunch& launch) {
-      g_steps.push_back((launch.kind == kv::DocumentLaunch::Kind::DefaultPrint ? "hand out " : "open ") +
-                        FileName(launch.file));
+      g_steps.push_back("start " + FileName(launch.file));
     });
     projectFolder = dir.makeDir("plant") + "/";
   }
@@ -173,12 +172,10 @@ TEST_F(BatchRun, EachRangeWalksItsEntriesInProjectOrderAndRestoresTheCurrentShee
     Steps steps;
   };
   const Case cases[] = {
-      {1, {"print 0/0 a.sch", "hand out list.pdf", "print 1/1 d.sch"}},
+      {1, {"print 0/0 a.sch", "print 1/1 d.sch"}},
       // The current group, although every printed sheet becomes current.
-      {2, {"print 1/0 c.sch", "print 1/1 d.sch", "hand out wiring.pdf"}},
-      {3,
-       {"print 0/0 a.sch", "print 0/1 b.sch", "hand out list.pdf", "print 1/0 c.sch", "print 1/1 d.sch",
-        "hand out wiring.pdf"}},
+      {2, {"print 1/0 c.sch", "print 1/1 d.sch"}},
+      {3, {"print 0/0 a.sch", "print 0/1 b.sch", "print 1/0 c.sch", "print 1/1 d.sch"}},
       {0, {}},
       {4, {}},
   };
@@ -289,7 +286,7 @@ TEST_F(BatchRun, ASheetThatDoesNotLoadStopsTheRunAndTheStateIsRestored) {
   EXPECT_EQ(ProgressDialog(), nullptr);
 }
 
-TEST_F(BatchRun, DocumentsArePrintedByTheDesktopNeverByTheirProgramAndAreNotOpenedAgain) {
+TEST_F(BatchRun, ARunHandsNoDocumentToAnotherProgramAndDoesNotOpenItAgain) {
   WriteSheets({"a.sch"});
   ASSERT_TRUE(StartOnProject({{"Docs",
                                {ProjectEntry("list.pdf", "", "001", kv::kEntryPrintedDocument),
@@ -300,8 +297,9 @@ TEST_F(BatchRun, DocumentsArePrintedByTheDesktopNeverByTheirProgramAndAreNotOpen
   MakeCurrent(0, 0);
   app->ProcessProject(kPrint, 3);
   Flush();
-  EXPECT_EQ(g_steps, (Steps{"hand out list.pdf", "print 0/3 a.sch"}));
-  EXPECT_EQ(EventsNamed("Document Program Not Started:"), Steps{"Document Program Not Started:|viewer"});
+  EXPECT_EQ(g_steps, (Steps{"print 0/3 a.sch"}));
+  EXPECT_EQ(EventsNamed("Document Not Handed Out:"),
+            (Steps{"Document Not Handed Out:|list.pdf", "Document Not Handed Out:|plan.pdf"}));
   EXPECT_EQ(kv::g_currentSheet, 0);
   EXPECT_TRUE(SheetNames().empty()) << "a document entry is not opened as a sheet";
   EXPECT_TRUE(prompter.texts.empty());
