@@ -21,6 +21,8 @@
 
 namespace {
 
+using kvtest::WithLength;
+
 using kv::PromptAnswer;
 using kvtest::Record;
 
@@ -48,11 +50,6 @@ bool DeletedAt(kv::CSchDoc& doc, size_t offset) {
 
 bool StaleAt(kv::CSchDoc& doc, size_t boxOffset) {
   return kv::LoadLE<int32_t>(ListBytes(doc).data() + boxOffset) == kv::kStaleTextBoxMark;
-}
-
-Record WithLength(Record record, int32_t length) {
-  kv::StoreLE<int32_t>(record.data() + 4, length);
-  return record;
 }
 
 // A text whose box holds a measurement, so a stale mark shows.

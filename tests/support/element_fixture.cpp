@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/byte_order.h"
 #include "support/byte_writer.h"
 
 namespace kvtest {
@@ -45,6 +46,11 @@ std::vector<uint8_t> ElementList(const std::vector<Record>& records) {
   std::vector<uint8_t> list;
   for (const Record& r : records) list.insert(list.end(), r.begin(), r.end());
   return list;
+}
+
+Record WithLength(Record record, int32_t length) {
+  kv::StoreLE<int32_t>(record.data() + 4, length);
+  return record;
 }
 
 std::vector<uint8_t> ElementList(std::initializer_list<Record> records) {
