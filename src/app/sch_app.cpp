@@ -248,20 +248,24 @@ void CSchApp::DeleteLogo() {
 bool CSchApp::ProcessCommandLine() {
   const CommandLine line = ParseCommandLine(m_arguments);
   if (!line.hasProject) return true;
-  OpenProjectFromCommandLine(line.projectPath);
+  const bool loaded = OpenProjectFromCommandLine(line.projectPath);
   if (!line.print) return true;
   g_printSettings.fitToPage = 1;
   g_printDirect = 1;
   g_unprintedSheets = 0;
-  ProcessProject(kBatchOperationPrint, kRangeWholeProject);
+  const BatchOutcome outcome = ProcessProject(kBatchOperationPrint, kRangeWholeProject);
   g_batchMode = 1;
-  // Nobody watches this run: what it could not print is said on the way out.
-  if (g_unprintedSheets > 0) {
-    std::fprintf(stderr, "%d sheet(s) not printed: no printer is set up, or the printer refused the job.\n",
-                 g_unprintedSheets);
-    m_bPrintRunIncomplete = 1;
-  }
+  ReportPrintRun(outcome, loaded, line.projectPath);
   return false;
+}
+
+void CSchApp::ReportPrintRun(const BatchOutcome& outcome, bool projectLoaded, const std::string& projectPath) {
+  m_bPrintRunFinished = 1;
+  // Nobody watches this run: what it could not print is said on the way out.
+  std::vector<std::string> lines = DescribeShortfall(outcome);
+  if (!projectLoaded) lines = {"Nothing printed: the project " + projectPath + " could not be read."};
+  for (const std::string& text : lines) std::fprintf(stderr, "%s\n", text.c_str());
+  m_bPrintRunIncomplete = lines.empty() ? 0 : 1;
 }
 
 Attendance CSchApp::RunAttendance() const {
@@ -269,13 +273,13 @@ Attendance CSchApp::RunAttendance() const {
   return line.print && line.hasProject ? Attendance::Unattended : Attendance::Attended;
 }
 
-void CSchApp::OpenProjectFromCommandLine(const std::string& path) {
+bool CSchApp::OpenProjectFromCommandLine(const std::string& path) {
   CloseProject(1);
   const PathParts parts = SplitPath(path);
   // A folder that its record cannot hold is refused rather than cut.
   if (parts.drive.size() >= sizeof(FolderRecord::drive) || parts.directory.size() >= sizeof(FolderRecord::directory)) {
     ErrorBox(IDS_PROJECT_NOT_SET);
-    return;
+    return false;
   }
   FolderRecord project = g_config.folder(kFolderProject);
   CopyStringLimited(project.drive, parts.drive.c_str());
@@ -285,15 +289,16 @@ void CSchApp::OpenProjectFromCommandLine(const std::string& path) {
   g_config.setFolder(kFolderLibrary, project);
   ReloadConfiguration();
   g_projectName = parts.name + parts.extension;
-  LoadProjectFile();
+  const bool loaded = LoadProjectFile() != 0;
   // A project received from someone else starts nothing when it opens: its
   // first sheet is opened, a document entry only when the user opens it.
   g_currentSheet = FirstSheetOfCurrentGroup();
   if (const CKavoDrw* first = CurrentEntry(); first && IsDocumentEntry(*first)) {
     Trace("Document Not Started:", first->name);
-    return;
+    return loaded;
   }
   GetSheet(0, 0);
+  return loaded;
 }
 
 // ---- Configuration ----
@@ -353,6 +358,10 @@ int CSchApp::ExitInstance() {
   m_nFontTempCount = 0;
   ReleaseTraceLog();
   const int code = Application::ExitInstance();
+  if (RunAttendance() == Attendance::Unattended && !m_bPrintRunFinished) {
+    std::fprintf(stderr, "Nothing printed: the program did not start.\n");
+    return kExitPrintIncomplete;
+  }
   return m_bPrintRunIncomplete ? kExitPrintIncomplete : code;
 }
 

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/batch_outcome.h"
 #include "app/library_widgets.h"
 #include "app/project_navigator.h"
 #include "app/server_registration.h"
@@ -119,8 +120,8 @@ class CSchApp : public Application, public ProjectNavigator {
   // checked entries of every group, 2 every entry of the current group, 3
   // every entry of the project. The sheets with a path are closed first;
   // each sheet of the range is opened, processed and closed; the current
-  // entry is opened again at the end.
-  void ProcessProject(int operation, int range);
+  // entry is opened again at the end. What became of each entry.
+  BatchOutcome ProcessProject(int operation, int range);
   // Every sheet with a path loses its modified flag and, with close 1, is
   // closed. Nothing is written.
   void SaveAll(int close);
@@ -171,7 +172,9 @@ class CSchApp : public Application, public ProjectNavigator {
   MemHandle m_hFontTemp;
   int16_t m_nFontTempCount = 0;
   OleTemplateServer m_server;
-  // A "/PRINT" run that left sheets unprinted ends with kExitPrintIncomplete.
+  // A "/PRINT" run that did not print everything, or did not run at all,
+  // ends with kExitPrintIncomplete.
+  int32_t m_bPrintRunFinished = 0;
   int32_t m_bPrintRunIncomplete = 0;
 
  private:
@@ -182,7 +185,13 @@ class CSchApp : public Application, public ProjectNavigator {
   void ShowMainWindow();
   // False when the program is to end after start-up (a "/PRINT" run).
   bool ProcessCommandLine();
-  void OpenProjectFromCommandLine(const std::string& path);
+  // The project sequence of the command line and the project dialog: the
+  // project loaded and its current group's first sheet opened. False when
+  // the project file was not taken.
+  bool OpenProjectFromCommandLine(const std::string& path);
+  // Says on standard error what the "/PRINT" run did not print; the exit
+  // status follows.
+  void ReportPrintRun(const BatchOutcome& outcome, bool projectLoaded, const std::string& projectPath);
   void HandleNavigationCommands();
   // A new sheet document made in the creation mode, which is 0 again after.
   Document* NewSheetInMode(int32_t mode);

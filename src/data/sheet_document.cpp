@@ -130,6 +130,7 @@ bool CSchDoc::Serialize(LoadArchive& archive) {
   ByteSource& file = archive.bytes;
   Trace("Load Sheet");
   const int version = CheckArchiveHeader(file, kKindSheet);
+  m_bFormatNotRead = version != kVersionCurrent && version != kVersionPrevious && version != kVersionOld;
   bool hasOle = true;
   switch (version) {
     case kVersionCurrent:

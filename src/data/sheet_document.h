@@ -73,6 +73,10 @@ class CSchDoc : public Document {
   // No items and no records.
   void DeleteContents() override;
 
+  // True after loading a file of a version that holds no sheet the viewer
+  // reads (unknown, 3, 5 or 7): the sheet is the empty default.
+  bool FormatNotRead() const { return m_bFormatNotRead; }
+
   // The version-2 readers (the installed hooks).
   bool LoadOldSheet(ByteSource& archive);
   bool ImportOldSheetFile(const std::string& path);
@@ -132,6 +136,8 @@ class CSchDoc : public Document {
   int32_t m_nEntry = -1;                // its entry in that group, -1 for none
 
  private:
+  bool m_bFormatNotRead = false;
+
   // Reads int32 L and L bytes of records behind the header.
   void ReadElementList(ByteSource& archive);
   // The binding of PreProcessOle over the given Ole Object records.

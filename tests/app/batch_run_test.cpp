@@ -167,26 +167,37 @@ TEST_F(BatchRun, EachRangeWalksItsEntriesInProjectOrderAndRestoresTheCurrentShee
   Flush();
   ASSERT_EQ(SheetNames(), Steps{"c.sch"});
 
+  // Printable documents are walked at their place but handed to nothing.
   struct Case {
     int range;
     Steps steps;
+    Steps notHandedOut;
   };
   const Case cases[] = {
-      {1, {"print 0/0 a.sch", "print 1/1 d.sch"}},
+      {1, {"print 0/0 a.sch", "print 1/1 d.sch"}, {"list.pdf"}},
       // The current group, although every printed sheet becomes current.
-      {2, {"print 1/0 c.sch", "print 1/1 d.sch"}},
-      {3, {"print 0/0 a.sch", "print 0/1 b.sch", "print 1/0 c.sch", "print 1/1 d.sch"}},
-      {0, {}},
-      {4, {}},
+      {2, {"print 1/0 c.sch", "print 1/1 d.sch"}, {"wiring.pdf"}},
+      {3, {"print 0/0 a.sch", "print 0/1 b.sch", "print 1/0 c.sch", "print 1/1 d.sch"}, {"list.pdf", "wiring.pdf"}},
+      {0, {}, {}},
+      {4, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("range " + std::to_string(c.range));
     g_steps.clear();
     g_moments.clear();
     MakeCurrent(1, 1);
-    app->ProcessProject(kPrint, c.range);
+    const kv::BatchOutcome outcome = app->ProcessProject(kPrint, c.range);
     Flush();
     EXPECT_EQ(g_steps, c.steps);
+    Steps printed;
+    for (const std::string& path : outcome.printed) printed.push_back(FileName(path));
+    Steps notHandedOut;
+    for (const kv::BatchOutcome::Miss& miss : outcome.unprinted) {
+      notHandedOut.push_back(FileName(miss.path));
+      EXPECT_EQ(miss.reason, kv::kDocumentNotHandedOut);
+    }
+    EXPECT_EQ(printed.size(), c.steps.size());
+    EXPECT_EQ(notHandedOut, c.notHandedOut);
     for (const PrintMoment& moment : g_moments) EXPECT_EQ(moment.batchMode, 1);
     EXPECT_EQ(kv::g_batchMode, 0);
     EXPECT_EQ(kv::g_currentGroup, 1);
@@ -275,10 +286,14 @@ TEST_F(BatchRun, ASheetThatDoesNotLoadStopsTheRunAndTheStateIsRestored) {
                               {"More", {ProjectEntry("list.pdf", "", "004", kv::kEntryPrintedDocument)}}},
                              0));
   prompter.texts.clear();
-  app->ProcessProject(kPrint, 3);
+  const kv::BatchOutcome outcome = app->ProcessProject(kPrint, 3);
   Flush();
   EXPECT_EQ(g_steps, Steps{"print 0/0 a.sch"});
   EXPECT_EQ(prompter.texts, (Steps{kv::kDocumentOpenFailed, "Abort Processing"}));
+  EXPECT_EQ(kv::DescribeShortfall(outcome),
+            (Steps{"Not printed: " + projectFolder + "broken.sch: Failed to open document.",
+                   "Not reached: " + projectFolder + "c.sch", "Not reached: " + projectFolder + "list.pdf",
+                   "1 of 4 printed whole."}));
   EXPECT_EQ(kv::g_batchMode, 0);
   EXPECT_EQ(kv::g_currentGroup, 0);
   EXPECT_EQ(kv::g_currentSheet, 0);
@@ -440,6 +455,15 @@ TEST_F(BatchRun, APrintStartThatCannotPrintEndsWithAFailureStatus) {
   EXPECT_EQ(kv::g_unprintedSheets, 2);
   EXPECT_TRUE(prompter.texts.empty());
   EXPECT_EQ(Stop(), kv::kExitPrintIncomplete);
+}
+
+TEST_F(BatchRun, APrintStartWhoseStartUpFailsEndsWithAFailureStatus) {
+  Prepare(kvtest::ProgramFolder{.logoLibrary = false});
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(Start({"/PRINT", "/PROJECT:" + projectFolder + "Plant.prg"}));
+  EXPECT_EQ(Stop(), kv::kExitPrintIncomplete);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Nothing printed: the program did not start.\n");
+  EXPECT_EQ(prompter.texts, Steps{"Startup Failed"});
 }
 
 }  // namespace
