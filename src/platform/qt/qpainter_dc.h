@@ -21,6 +21,13 @@
 
 namespace kv {
 
+class PenPixels;
+class PennedRoundShape;
+
+// The largest ellipse (in either direction) whose whole outline is traced
+// for a dashed pen's pattern.
+constexpr int64_t kMaxTracedShapeSize = 16384;
+
 class QPainterDc final : public Dc {
  public:
   // Begins a painter of its own on `device`, ended with the Dc. The device
@@ -73,6 +80,11 @@ class QPainterDc final : public Dc {
   // One-pixel pens on the image itself.
   bool RasterisesPen(const DevicePen& pen) const;
   void RasterPolyline(std::span<const Point> points, bool closed, const DevicePen& pen);
+  PenPixels PenPixelsFor(const DevicePen& pen) const;
+  // Ellipses and rounded rectangles on the image, pixel row by pixel row.
+  void RasterRoundShape(const PennedRoundShape& shape, const DevicePen& pen);
+  // The fill runs of the rows firstRow..endRow - 1 with the painter's brush.
+  void FillRunsWithBrush(const PennedRoundShape& shape, int64_t firstRow, int64_t endRow);
   void StrokeOutline(std::span<const Point> points, bool closed);
   const RealizedFont& CurrentFont();
 
