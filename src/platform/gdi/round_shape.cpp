@@ -75,15 +75,20 @@ PixelRun RoundShape::Row(int64_t y) const {
 }
 
 PennedRoundShape PennedRoundShape::Ellipse(const Rect& box, int32_t penWidth) {
-  return RoundRect(box, {box.right - box.left, box.bottom - box.top}, penWidth);
+  return Make(box, box.Width(), box.Height(), penWidth);
 }
 
 PennedRoundShape PennedRoundShape::RoundRect(const Rect& box, Size corner, int32_t penWidth) {
+  return Make(box, corner.cx, corner.cy, penWidth);
+}
+
+PennedRoundShape PennedRoundShape::Make(const Rect& box, int64_t cornerWidth, int64_t cornerHeight,
+                                        int32_t penWidth) {
   const double centreX = (static_cast<double>(box.left) + box.right - 1) / 2;
   const double centreY = (static_cast<double>(box.top) + box.bottom - 1) / 2;
   auto shape = [&](int64_t grow) {
     return RoundShape::RoundRect(box.left - grow, box.top - grow, box.right + grow, box.bottom + grow,
-                                 std::max<int64_t>(0, corner.cx + 2 * grow), std::max<int64_t>(0, corner.cy + 2 * grow));
+                                 std::max<int64_t>(0, cornerWidth + 2 * grow), std::max<int64_t>(0, cornerHeight + 2 * grow));
   };
   if (penWidth <= 0) return PennedRoundShape(shape(0), shape(0), false, centreX, centreY);
   const int64_t outside = penWidth / 2;

@@ -84,6 +84,7 @@ class PennedRoundShape {
   int64_t right() const { return outer_.right(); }
 
  private:
+  static PennedRoundShape Make(const Rect& box, int64_t cornerWidth, int64_t cornerHeight, int32_t penWidth);
   PennedRoundShape(RoundShape outer, RoundShape inner, bool hasPen, double centreX, double centreY)
       : outer_(outer), inner_(inner), hasPen_(hasPen), centreX_(centreX), centreY_(centreY) {}
   // The pixels of the inner shape whose four neighbours are all inside it.
