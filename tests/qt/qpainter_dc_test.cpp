@@ -361,6 +361,27 @@ TEST(QPainterDc, TheWidthOfAFontIsTheWeightedAverageOfItsLowercaseLetters) {
   }
 }
 
+TEST(QPainterDc, ADrawnTextAdvancesAsItsMeasuredExtent) {
+  // One more H moves the ink's right end by the H's measured width, plain and
+  // stretched: the text a box is measured with is the text that is drawn.
+  for (const int32_t width : {0, 13, 40}) {
+    kv::LogFont font = Font("Arial", -40);
+    font.lfWidth = width;
+    int32_t extent = 0;
+    int right[2] = {0, 0};
+    for (int n = 0; n < 2; ++n) {
+      QImage image = Canvas(400, 60);
+      QPainterDc dc(image);
+      dc.SelectObject(dc.CreateFontIndirect(font));
+      dc.SetBkMode(kv::kBkTransparent);
+      dc.TextOut(10, 5, std::string(4 + n, 'H'));
+      extent = dc.GetTextExtentPoint32("H").cx;
+      right[n] = InkBox(image).right();
+    }
+    EXPECT_NEAR(right[1] - right[0], extent, 1) << "lfWidth " << width;
+  }
+}
+
 TEST(QPainterDc, ATurnedTextRunsAlongItsEscapement) {
   QImage flat = Canvas(200, 120);
   QImage turned = Canvas(200, 120);
