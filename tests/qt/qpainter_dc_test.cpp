@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
 
 #include "platform/gdi/gdi_constants.h"
+#include "qt/face_tables.h"
 #include "qt/image_rows.h"
 #include "support/temp_dir.h"
 
@@ -335,19 +337,49 @@ TEST(QPainterDc, FontsTakeTheirCellFromTheWindowsMetrics) {
   EXPECT_EQ(dc.GetTextExtentPoint32("AV").cx, dc.GetTextExtentPoint32("A").cx + dc.GetTextExtentPoint32("V").cx);
 }
 
-TEST(QPainterDc, TheWidthOfAFontIsItsAverageCharacterWidth) {
+TEST(QPainterDc, TheWidthOfAFontIsTheWeightedAverageOfItsLowercaseLetters) {
+  // Liberation Sans stores the average of all its glyphs (1208 per 2048);
+  // the width a LOGFONT asks for is the old weighted average of a-z and the
+  // space, which the face's own advances give as about 904.
+  const kvqt::FaceTables face = kvqt::ReadFaceTables(QStringLiteral("Arial"));
+  EXPECT_NEAR(face.lowercaseAverage, 904, 4);
+  EXPECT_EQ(face.storedAverage, 1208);
   QImage image = Canvas(10, 10);
   QPainterDc dc(image);
   dc.SelectObject(dc.CreateFontIndirect(Font("Arial", -40)));
   const int32_t natural = dc.GetTextMetrics().tmAveCharWidth;
-  EXPECT_EQ(natural, 24);  // xAvgCharWidth 1208 at em 40
-  const int32_t naturalExtent = dc.GetTextExtentPoint32("nnnnnnnnnn").cx;
-  kv::LogFont wide = Font("Arial", -40);
-  wide.lfWidth = 48;
-  dc.SelectObject(dc.CreateFontIndirect(wide));
-  EXPECT_EQ(dc.GetTextMetrics().tmAveCharWidth, 48);
-  const int32_t wideExtent = dc.GetTextExtentPoint32("nnnnnnnnnn").cx;
-  EXPECT_NEAR(wideExtent, 2 * naturalExtent, naturalExtent / 10);
+  EXPECT_EQ(natural, std::lround(face.lowercaseAverage * 40.0 / face.unitsPerEm));  // 18 at em 40
+  const double naturalExtent = dc.GetTextExtentPoint32("nnnnnnnnnn").cx;
+  for (const int32_t width : {9, 20, 36}) {
+    kv::LogFont stretched = Font("Arial", -40);
+    stretched.lfWidth = width;
+    dc.SelectObject(dc.CreateFontIndirect(stretched));
+    EXPECT_EQ(dc.GetTextMetrics().tmAveCharWidth, width);
+    const double ratio = dc.GetTextExtentPoint32("nnnnnnnnnn").cx / naturalExtent;
+    const double expected = width / (face.lowercaseAverage * 40.0 / face.unitsPerEm);
+    EXPECT_NEAR(ratio, expected, 0.02 * expected) << "lfWidth " << width;
+  }
+}
+
+TEST(QPainterDc, ADrawnTextAdvancesAsItsMeasuredExtent) {
+  // One more H moves the ink's right end by the H's measured width, plain and
+  // stretched: the text a box is measured with is the text that is drawn.
+  for (const int32_t width : {0, 13, 40}) {
+    kv::LogFont font = Font("Arial", -40);
+    font.lfWidth = width;
+    int32_t extent = 0;
+    int right[2] = {0, 0};
+    for (int n = 0; n < 2; ++n) {
+      QImage image = Canvas(400, 60);
+      QPainterDc dc(image);
+      dc.SelectObject(dc.CreateFontIndirect(font));
+      dc.SetBkMode(kv::kBkTransparent);
+      dc.TextOut(10, 5, std::string(4 + n, 'H'));
+      extent = dc.GetTextExtentPoint32("H").cx;
+      right[n] = InkBox(image).right();
+    }
+    EXPECT_NEAR(right[1] - right[0], extent, 1) << "lfWidth " << width;
+  }
 }
 
 TEST(QPainterDc, ATurnedTextRunsAlongItsEscapement) {

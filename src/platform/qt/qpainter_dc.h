@@ -4,7 +4,9 @@
 // and print preview). Drawing is aliased and follows GDI's rules (dc.h):
 // on a 32-bit QImage (device pixel ratio 1) one-pixel pens are rasterised here, pixel by pixel, so
 // that lines leave out their end pixel, dashes show GDI's runs and every ROP2
-// (R2_NOT for the tracking feedback) works; on other devices Qt draws them.
+// (R2_NOT for the tracking feedback) works, and ellipses and rounded
+// rectangles are filled row by row (round_shape.h); on other devices Qt
+// draws them.
 // Wide solid pens have round caps and joins. Hatches are 8 x 8 patterns
 // aligned to the device origin. Fonts: see font_realizer.h.
 
@@ -20,6 +22,13 @@
 #include "platform/qt/font_realizer.h"
 
 namespace kv {
+
+class PenPixels;
+class PennedRoundShape;
+
+// The largest ellipse (in either direction) whose whole outline is traced
+// for a dashed pen's pattern.
+constexpr int64_t kMaxTracedShapeSize = 16384;
 
 class QPainterDc final : public Dc {
  public:
@@ -73,6 +82,11 @@ class QPainterDc final : public Dc {
   // One-pixel pens on the image itself.
   bool RasterisesPen(const DevicePen& pen) const;
   void RasterPolyline(std::span<const Point> points, bool closed, const DevicePen& pen);
+  PenPixels PenPixelsFor(const DevicePen& pen) const;
+  // Ellipses and rounded rectangles on the image, pixel row by pixel row.
+  void RasterRoundShape(const PennedRoundShape& shape, const DevicePen& pen);
+  // The fill runs of the rows firstRow..endRow - 1 with the painter's brush.
+  void FillRunsWithBrush(const PennedRoundShape& shape, int64_t firstRow, int64_t endRow);
   void StrokeOutline(std::span<const Point> points, bool closed);
   const RealizedFont& CurrentFont();
 
