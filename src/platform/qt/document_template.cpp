@@ -92,8 +92,9 @@ Document* DocumentTemplate::OpenDocumentFile(const std::string* path, bool makeV
   } else if (ready) {
     // The loader sees its own path; it may replace it.
     document->SetPathName(*path, false);
+    const std::string full = document->GetPathName();
     ready = document->OnOpenDocument(*path);
-    if (ready && document->GetPathName() == *path) AddToRecentFileList(*path);
+    if (ready && document->GetPathName() == full) AddToRecentFileList(full);
   }
   if (!ready) {
     // Its window goes with it.
