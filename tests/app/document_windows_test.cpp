@@ -2,8 +2,10 @@
 // the project window and the sheet windows stay maximised whichever way a
 // window is opened, activated (menu, tab) or closed (its close button, File
 // > Close, the project window's own), also through Window > New; Cascade
-// ends that until a window is made maximised again.
+// ends that until a window is made maximised again. Every window shows the
+// program's own icon.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMdiArea>
@@ -18,7 +20,9 @@
 #include "app_fixture.h"
 #include "data/tab_bar_port.h"
 #include "platform/core/command_ids.h"
+#include "platform/core/resource_ids.h"
 #include "platform/qt/main_frame_window.h"
+#include "platform/qt/resource_image.h"
 #include "platform/qt/scroll_view.h"
 
 namespace {
@@ -132,6 +136,23 @@ TEST_F(DocumentWindows, AfterCascadeATabShowsItsWindowAsItStandsUntilAWindowIsMa
   EXPECT_TRUE(ActiveFillsTheArea());
   SelectTab(1);
   EXPECT_TRUE(ActiveFillsTheArea());
+}
+
+// The icon shows the icon resource, not Qt's own logo.
+::testing::AssertionResult ShowsIcon(const QIcon& icon, uint32_t resource) {
+  const QImage expected = kv::LoadResourceImage(kv::ResourceKind::Icon, resource);
+  if (expected.isNull()) return ::testing::AssertionFailure() << "no icon resource " << resource;
+  const QImage shown = icon.pixmap(expected.size()).toImage().convertToFormat(expected.format());
+  if (shown != expected) return ::testing::AssertionFailure() << "another picture than resource " << resource;
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(DocumentWindows, EveryWindowShowsTheProgramsOwnIcon) {
+  EXPECT_TRUE(ShowsIcon(Main()->windowIcon(), kv::IDR_MAINFRAME));
+  // Message boxes and dialogs take the application's.
+  EXPECT_TRUE(ShowsIcon(QApplication::windowIcon(), kv::IDR_MAINFRAME));
+  EXPECT_TRUE(ShowsIcon(FrameOf(Project())->windowIcon(), kv::IDR_PROJECT));
+  EXPECT_TRUE(ShowsIcon(FrameOf(first)->windowIcon(), kv::IDR_SHEET));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/core/resource_source.h"
 #include "platform/qt/child_frame_window.h"
 #include "platform/qt/main_frame_window.h"
+#include "platform/qt/resource_image.h"
 #include "platform/qt/scroll_view.h"
 
 namespace kv {
@@ -109,6 +110,7 @@ ChildFrameWindow* DocumentTemplate::CreateNewFrame(Document& document) {
   ChildFrameWindow* frame = makeFrame_ ? makeFrame_() : nullptr;
   if (!frame) return nullptr;
   frame->SetTemplate(this);
+  if (const QIcon icon = LoadResourceIcon(resourceId_); !icon.isNull()) frame->setWindowIcon(icon);
   if (MainFrameWindow* main = MainFrameWindow::Instance()) main->AddChildFrame(frame);
   ScrollView* view = makeView_ ? makeView_() : nullptr;
   if (!view) {

@@ -1,5 +1,6 @@
 #include "platform/qt/main_frame_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMdiSubWindow>
@@ -94,7 +95,11 @@ bool MainFrameWindow::LoadFrame(uint32_t resourceId) {
   const std::string text = LoadResourceString(resourceId);
   setWindowTitle(Cp1252ToQString(std::string_view(text).substr(0, text.find('\n'))));
   const QIcon icon = LoadResourceIcon(resourceId);
-  if (!icon.isNull()) setWindowIcon(icon);
+  if (!icon.isNull()) {
+    setWindowIcon(icon);
+    // Message boxes and dialogs show the program's icon too.
+    QApplication::setWindowIcon(icon);
+  }
   menuId_ = 0;
   accelId_ = 0;
   OnUpdateFrameMenu();

@@ -51,7 +51,8 @@ class MainFrameWindow : public QMainWindow, public CommandTarget {
   static MainFrameWindow* Instance();
 
   // Title (the text of the resource up to its first line feed), menu, keys
-  // and icon of the resource, then OnCreate. False when OnCreate fails.
+  // and icon of the resource (also the application's), then OnCreate. False
+  // when OnCreate fails.
   bool LoadFrame(uint32_t resourceId);
   uint32_t resourceId() const { return resourceId_; }
 
