@@ -86,6 +86,9 @@ MainFrameWindow::MainFrameWindow() {
 }
 
 MainFrameWindow::~MainFrameWindow() {
+  // The area and its windows go after this part of the frame: they report to it no more.
+  disconnect(mdi_, nullptr, this, nullptr);
+  for (QMdiSubWindow* window : mdi_->subWindowList()) disconnect(window, nullptr, this, nullptr);
   keys_.Clear();
   if (g_mainFrame == this) g_mainFrame = nullptr;
 }
@@ -206,6 +209,7 @@ Document* MainFrameWindow::GetActiveDocument() const { return active_ ? active_-
 void MainFrameWindow::RemoveChildFrame(ChildFrameWindow* frame) {
   // The area may activate another window while this one goes.
   const bool wasActive = !active_ || active_ == frame || active_->IsDestroying();
+  disconnect(frame, nullptr, this, nullptr);
   {
     const Arranging arranging(*this);
     frame->hide();
