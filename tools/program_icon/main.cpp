@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "program_icon: no icon of a whole multiple of its size %d\n", side);
     return 1;
   }
-  const QImage scaled = icon.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  // Each pixel repeated, not smoothed.
+  const QImage scaled = icon.scaled(side, side);
   if (!scaled.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
     std::fprintf(stderr, "program_icon: cannot write %s\n", argv[1]);
     return 1;
