@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-liberation xvfb xauth libgsf-1-dev
-  locales poppler-utils
+  locales poppler-utils desktop-file-utils
 )
 
 as_root() {

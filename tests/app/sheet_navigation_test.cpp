@@ -404,7 +404,8 @@ TEST_F(Navigation, AFileChosenInTheDialogIsFoundInTheProjectOrOpenedAnyway) {
   EXPECT_TRUE(prompter.texts.empty());
   EXPECT_EQ(kv::g_currentGroup, 1);
   EXPECT_EQ(kv::g_currentSheet, 0);
-  EXPECT_EQ(ActiveDocument()->GetPathName(), "Sheet3.sch");
+  // Found by its bare name, kept with its full path.
+  EXPECT_EQ(ActiveDocument()->GetPathName(), sampleFolder() + "Sheet3.sch");
   EXPECT_NE(ActiveDocument()->GetTitle().find("Controls"), std::string::npos) << ActiveDocument()->GetTitle();
 
   const std::string other = dir.makeDir("other") + "/";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -184,7 +185,8 @@ TEST_F(SheetChecksTest, GivingUpOnAMissingSymbolNamesTheSheetTemp) {
   Install(doc, kvtest::ElementList({MeasuredText(), Symbol("Nowhere")}));
   prompter.script({PromptAnswer::No});
   EXPECT_EQ(doc.PreProcessSymbols(), 0);
-  EXPECT_EQ(doc.GetPathName(), "~temp");
+  // The stand-in name, made full as every path of a document.
+  EXPECT_EQ(doc.GetPathName(), std::filesystem::current_path().string() + "/~temp");
   EXPECT_EQ(kv::g_sheetCreation.m_strSheetPath, "~temp");
   EXPECT_EQ(doc.Elements().used(), 0u);
   EXPECT_EQ(doc.Elements().block()->lockCount(), 0);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -394,7 +395,8 @@ TEST_F(SheetDocumentTest, AnImportedSheetIsCheckedAndMayBeGivenUp) {
   kv::CSchDoc doc;
   ASSERT_TRUE(doc.OnNewDocument());
   EXPECT_EQ(prompter.texts, std::vector<std::string>{"Symbol ( Missing ) Not Found - Continue?"});
-  EXPECT_EQ(doc.GetPathName(), "~temp");
+  // The stand-in name, made full as every path of a document.
+  EXPECT_EQ(doc.GetPathName(), std::filesystem::current_path().string() + "/~temp");
   EXPECT_TRUE(recent.empty());
   EXPECT_EQ(doc.Elements().used(), 0u);
 }

@@ -1,6 +1,11 @@
 // Messages raised while a view paints wait for the end of the paint;
 // questions are asked at once, and views do not paint meanwhile.
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QStyle>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "framework_fixture.h"
@@ -82,6 +87,35 @@ TEST(QtPrompter, UnattendedItShowsNoBoxAndWritesEachTextWithTheDefaultAnswer) {
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "Abort Processing\nSymbol ( K1 ) Not Found - Continue? [Yes]\nWarning #d-0001\n");
   EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST(QtPrompter, AShortMessageGetsABoxWideEnoughForTheWholeCaption) {
+  kv::QtPrompter prompter;
+  prompter.Install();
+  int width = 0;
+  QString title;
+  QTimer poll;
+  int tries = 0;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      if (!box || !box->isVisible()) continue;
+      width = box->width();
+      title = box->windowTitle();
+      box->accept();
+      poll.stop();
+    }
+    // Never left waiting: the box goes in any case.
+    if (++tries > 400 && QApplication::activeModalWidget()) QApplication::activeModalWidget()->close();
+  });
+  poll.start(5);
+  kv::ShowMessage("Out Of Memory");
+  EXPECT_EQ(title, "Kavo Plus for Windows - Viewer");
+  // The caption in a bold face, and room for the icon and three buttons of a title bar.
+  QFont bold = QApplication::font("QMessageBox");
+  bold.setBold(true);
+  const int bar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(title) + 4 * bar);
 }
 
 TEST(PaintScope, ActionsWaitForTheOutermostScope) {

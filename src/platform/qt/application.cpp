@@ -7,7 +7,7 @@
 #include "platform/core/command_ids.h"
 #include "platform/core/document.h"
 #include "platform/core/recent_files.h"
-#include "platform/core/strings.h"
+#include "platform/core/same_file.h"
 #include "platform/qt/current_printer.h"
 #include "platform/qt/document_template.h"
 #include "platform/qt/main_frame_window.h"
@@ -87,7 +87,7 @@ std::vector<DocumentTemplate*> Application::Templates() const {
 Document* Application::OpenDocumentFile(std::string_view path) {
   for (const auto& each : templates_) {
     for (Document* document : each->Documents()) {
-      if (EqualIgnoringAsciiCase(document->GetPathName(), path)) {
+      if (!document->GetPathName().empty() && NameSameFile(document->GetPathName(), path)) {
         DocumentTemplate::ActivateFirstView(*document);
         return document;
       }

@@ -48,7 +48,7 @@ class Application : public CommandTarget {
 
   DocumentTemplate* AddDocTemplate(std::unique_ptr<DocumentTemplate> documentTemplate);
   std::vector<DocumentTemplate*> Templates() const;
-  // The open document with that path (letter case aside) has its window
+  // The open document of the same file (NameSameFile) has its window
   // activated; otherwise the first template opens the file. Null on failure.
   virtual Document* OpenDocumentFile(std::string_view path);
   bool SaveAllModified();

@@ -1,6 +1,6 @@
 #pragma once
 // The prompter of the running program: message boxes with the program's
-// caption. A message raised while a view paints is shown right after the
+// caption, each wide enough to show all of it. A message raised while a view paints is shown right after the
 // paint (PaintScope). A question cannot wait for its answer: it is asked at
 // once, and views do not paint while it is open (their updates wait for the
 // paint to end). The data layer asks its questions outside paints. In a run

@@ -15,8 +15,10 @@
 // zoom-window tool (ID_ZOOM_WINDOW, shown as a radio item while it is the
 // tool) and the grid toggle (ID_VIEW_GRID). Making one binds the metafile player for the sheets' pictures.
 
+#include <QSize>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "data/sheet_document.h"
 #include "platform/qt/print_info.h"
@@ -35,12 +37,16 @@ class CSchView : public ScrollView {
 
   // The state of a new window; minimised in batch mode.
   int OnCreate() override;
-  // The framework's update, then the fit and the ruler labels.
+  // The framework's update, then the fit and the ruler labels. A fit made
+  // before the main window is on the screen is made once more when the
+  // window system gives the frame its size (see OnSize).
   void OnInitialUpdate() override;
   void OnUpdate(DocumentView* sender, int32_t hint) override;
   bool OnEraseBackground(Dc& dc) override;
   void OnDraw(Dc& dc) override;
   void OnSetFocus() override;
+  // With a first fit pending: the fit again at the frame's first change of
+  // size, unless the user has zoomed or scrolled since.
   void OnSize(uint32_t type, int32_t cx, int32_t cy) override;
   void OnHScroll(uint32_t code, int32_t position) override;
   void OnVScroll(uint32_t code, int32_t position) override;
@@ -96,8 +102,18 @@ class CSchView : public ScrollView {
   // direct.
   bool DoPreparePrinting(PrintInfo& info);
 
+  // The first fit as it was made, before the main window had its size.
+  struct FirstFit {
+    QSize frameSize;
+    int32_t zoom;
+    int32_t originX;
+    int32_t originY;
+  };
+  void FitAgainAfterFirstResize();
+
   class Window;
   std::unique_ptr<Window> window_;
+  std::optional<FirstFit> firstFit_;
   std::unique_ptr<SchViewCore> core_;
   std::unique_ptr<OleItemHost> oleItems_;  // the document's embedded objects
 };
