@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/batch_run.h"
 #include "app/kavo_doc_template.h"
@@ -20,6 +22,7 @@
 #include "platform/core/resource_ids.h"
 #include "platform/core/trace.h"
 #include "platform/qt/main_frame_window.h"
+#include "platform/qt/print_run.h"
 #include "view/batch_print_hook.h"
 #include "view/window/sch_view.h"
 
@@ -57,6 +60,9 @@ class BatchRun {
     }
   }
 
+  // The sheets that the walk could not print, in its order.
+  std::vector<UnprintedSheet> TakeUnprinted() { return std::move(unprinted_); }
+
  private:
   bool WalkGroup(uint16_t group) {
     if (group >= std::min<size_t>(g_groupCount, kMaxProjectGroups)) return true;
@@ -84,7 +90,10 @@ class BatchRun {
     }
     g_currentSheet = index;
     g_currentGroup = group;
-    if (auto* sheet = dynamic_cast<CSchDoc*>(document)) app_.ProcessDocument(*sheet, operation_);
+    if (auto* sheet = dynamic_cast<CSchDoc*>(document)) {
+      PrintOutcome outcome = app_.ProcessDocument(*sheet, operation_);
+      if (!outcome.printed) unprinted_.push_back({path, std::move(outcome.reason)});
+    }
     document->OnCloseDocument();
     return true;
   }
@@ -94,12 +103,14 @@ class BatchRun {
   int range_;
   uint16_t rememberedGroup_;
   CProcessDlg* dialog_;
+  std::vector<UnprintedSheet> unprinted_;
 };
 
 }  // namespace
 
-void PrintThroughSheetView(DocumentView& view) {
-  if (auto* sheetView = dynamic_cast<CSchView*>(&view)) sheetView->PrintCopies();
+PrintOutcome PrintThroughSheetView(DocumentView& view) {
+  if (auto* sheetView = dynamic_cast<CSchView*>(&view)) return sheetView->PrintCopies();
+  return PrintOutcome::Failed("The sheet's view cannot print.");
 }
 
 void CSchApp::SaveAll(int close) {
@@ -111,22 +122,22 @@ void CSchApp::SaveAll(int close) {
   }
 }
 
-int CSchApp::ProcessDocument(CSchDoc& document, int operation) {
+PrintOutcome CSchApp::ProcessDocument(CSchDoc& document, int operation) {
   // The printout locks the list again while it draws.
   LockedElements locked(document.Elements());
-  if (!locked) return 1;
-  if (operation == kBatchOperationPrint) document.PrintFirstView();
-  return 1;
+  if (operation != kBatchOperationPrint) return {};
+  if (!locked) return PrintOutcome::Failed("The sheet's elements cannot be read.");
+  return document.PrintFirstView();
 }
 
-void CSchApp::ProcessProject(int operation, int range) {
+BatchPrintReport CSchApp::ProcessProject(int operation, int range) {
   if (m_bProjectView && m_pProjectView) m_pProjectView->StoreCheckStates();
   // Checked entries and the whole project do not depend on the current
   // group: only a run over that group needs entries in it.
   const bool overCurrentGroup = range != kRangeChecked && range != kRangeWholeProject;
   if (!ProjectOpen() || (overCurrentGroup && !CurrentGroupHasEntries())) {
     ErrorBox(IDS_PROJECT_NOT_SET);
-    return;
+    return {};
   }
 
   auto dialog = std::make_unique<CProcessDlg>(MainFrameWindow::Instance());
@@ -141,7 +152,20 @@ void CSchApp::ProcessProject(int operation, int range) {
   SaveAll(1);
   g_batchMode = 1;
 
-  BatchRun(*this, operation, range, rememberedGroup, dialog.get()).Walk();
+  BatchPrintReport report;
+  {
+    // Every page of the run goes into one file when it prints to a file.
+    std::optional<PrintRun> printRun;
+    if (operation == kBatchOperationPrint) printRun.emplace(g_projectName);
+    BatchRun run(*this, operation, range, rememberedGroup, dialog.get());
+    run.Walk();
+    report.unprinted = run.TakeUnprinted();
+    if (printRun) {
+      const PrintRun::Written written = printRun->Finish();
+      report.pdfFile = written.file.toStdString();
+      report.pdfOutcome = written.outcome;
+    }
+  }
 
   g_batchMode = 0;
   dialog.reset();
@@ -153,6 +177,7 @@ void CSchApp::ProcessProject(int operation, int range) {
     const std::string path = SheetPath(current->name);
     m_pSheetTemplate->OpenDocumentFile(&path, true);
   }
+  return report;
 }
 
 }  // namespace kv

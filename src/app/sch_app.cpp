@@ -76,6 +76,18 @@ bool AppendEntry(MemBlock& block, int16_t& count, const uint8_t* entry, uint32_t
   return true;
 }
 
+// Nobody watches a "/PRINT" run: the file it wrote goes to standard output,
+// what it could not print to standard error.
+void ReportUnattendedPrint(const BatchPrintReport& report) {
+  if (!report.pdfFile.empty()) std::printf("%s\n", report.pdfFile.c_str());
+  std::fflush(stdout);
+  for (const UnprintedSheet& sheet : report.unprinted) {
+    std::fprintf(stderr, "Not printed: %s: %s\n", sheet.path.c_str(), sheet.reason.c_str());
+  }
+  if (!report.unprinted.empty()) std::fprintf(stderr, "%zu sheet(s) not printed.\n", report.unprinted.size());
+  if (!report.pdfOutcome.printed) std::fprintf(stderr, "%s\n", report.pdfOutcome.reason.c_str());
+}
+
 // The font of converted old texts is the display's first font of its family,
 // once the main window exists.
 bool ConvertFontFromDisplay(const char* face, LogFont& font) {
@@ -94,7 +106,8 @@ CSchApp::CSchApp() : Application(QString::fromLatin1(kProfileOrganization), QStr
   SetProjectNavigator(this);
   // A print request for more than the current sheet becomes a batch run.
   SetBatchRunner([](int operation, int, int range) {
-    if (CSchApp* app = CSchApp::Instance()) app->ProcessProject(operation, range);
+    CSchApp* app = CSchApp::Instance();
+    return app ? app->ProcessProject(operation, range) : BatchPrintReport{};
   });
   SetSheetViewPrinter(&PrintThroughSheetView);
   g_pTabDlg = nullptr;
@@ -252,15 +265,10 @@ bool CSchApp::ProcessCommandLine() {
   if (!line.print) return true;
   g_printSettings.fitToPage = 1;
   g_printDirect = 1;
-  g_unprintedSheets = 0;
-  ProcessProject(kBatchOperationPrint, kRangeWholeProject);
+  const BatchPrintReport report = ProcessProject(kBatchOperationPrint, kRangeWholeProject);
   g_batchMode = 1;
-  // Nobody watches this run: what it could not print is said on the way out.
-  if (g_unprintedSheets > 0) {
-    std::fprintf(stderr, "%d sheet(s) not printed: no printer is set up, or the printer refused the job.\n",
-                 g_unprintedSheets);
-    m_bPrintRunIncomplete = 1;
-  }
+  ReportUnattendedPrint(report);
+  if (!report.Complete()) m_bPrintRunIncomplete = 1;
   return false;
 }
 
@@ -317,18 +325,15 @@ void CSchApp::CloseProject(int closeDocuments) {
   SavePrintOrientation();
 }
 
+// There is always a current printer, a PDF file when CUPS offers none.
 void CSchApp::LoadPrintOrientation() {
-  QPrinter* printer = CurrentPrinter();
-  if (!printer) return;
   const int16_t orientation = g_config.printerOrientation() == 0 ? kLandscape : g_config.printerOrientation();
-  printer->setPageOrientation(orientation == kPortrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+  CurrentPrinter().setPageOrientation(orientation == kPortrait ? QPageLayout::Portrait : QPageLayout::Landscape);
 }
 
 void CSchApp::SavePrintOrientation() {
-  QPrinter* printer = CurrentPrinter();
-  if (!printer) return;
-  g_config.setPrinterOrientation(printer->pageLayout().orientation() == QPageLayout::Portrait ? kPortrait
-                                                                                               : kLandscape);
+  const bool portrait = CurrentPrinter().pageLayout().orientation() == QPageLayout::Portrait;
+  g_config.setPrinterOrientation(portrait ? kPortrait : kLandscape);
 }
 
 // ---- Shut-down ----
