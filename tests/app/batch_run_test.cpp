@@ -8,9 +8,12 @@
 #include <QCoreApplication>
 #include <QAbstractButton>
 #include <QEvent>
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPointer>
 #include <QPrinter>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -329,6 +332,72 @@ TEST_F(BatchRun, DocumentsArePrintedByTheDesktopNeverByTheirProgramAndAreNotOpen
   EXPECT_EQ(kv::g_currentSheet, 0);
   EXPECT_TRUE(SheetNames().empty()) << "a document entry is not opened as a sheet";
   EXPECT_TRUE(prompter.texts.empty());
+}
+
+// What the screen shows of the progress dialog's three lines while each
+// sheet prints: the pixels of the screen, as the window system has them.
+std::vector<std::array<QImage, kv::CProcessDlg::kLineCount>> g_linesOnScreen;
+
+kv::PrintOutcome LookAtTheProgressDialog(kv::DocumentView&) {
+  std::array<QImage, kv::CProcessDlg::kLineCount> seen;
+  if (kv::CProcessDlg* dialog = ProgressDialog()) {
+    const int32_t lines[] = {kv::IDC_PROCESS_LINE_0, kv::IDC_PROCESS_LINE_1, kv::IDC_PROCESS_LINE_2};
+    for (size_t i = 0; i < seen.size(); ++i) {
+      const QWidget* line = dialog->Item(lines[i]);
+      const QRect area(line->mapToGlobal(QPoint(0, 0)), line->size());
+      seen[i] = dialog->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    }
+  }
+  g_linesOnScreen.push_back(seen);
+  return {};
+}
+
+// Pixels darker and lighter than the dialog's light grey background.
+struct Shades {
+  int dark = 0, light = 0, all = 0;
+};
+
+Shades ShadesOf(const QImage& image) {
+  Shades shades;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const int grey = qGray(image.pixel(x, y));
+      shades.dark += grey < 100 ? 1 : 0;
+      shades.light += grey > 170 ? 1 : 0;
+      ++shades.all;
+    }
+  }
+  return shades;
+}
+
+// Dark text on the light background, not an unpainted hole.
+bool ShowsText(const QImage& image) {
+  const Shades shades = ShadesOf(image);
+  return shades.dark > 20 && shades.light * 2 > shades.all;
+}
+
+bool ShowsBackgroundOnly(const QImage& image) {
+  const Shades shades = ShadesOf(image);
+  return shades.all > 0 && shades.light == shades.all;
+}
+
+// The run keeps no event loop going, yet its dialog is on the screen with
+// its lines, the second one changing from sheet to sheet.
+TEST_F(BatchRun, TheProgressDialogIsOnTheScreenWithItsLinesWhileTheSheetsPrint) {
+  WriteSheets({"a.sch", "b.sch"});
+  ASSERT_TRUE(StartOnProject({{"Main", {ProjectEntry("a.sch", "", "001"), ProjectEntry("b.sch", "", "002")}}}, 0));
+  Flush();
+  g_linesOnScreen.clear();
+  kv::SetSheetViewPrinter(&LookAtTheProgressDialog);
+  app->ProcessProject(kPrint, kv::kRangeWholeProject);
+  ASSERT_EQ(g_linesOnScreen.size(), 2u);
+  for (const auto& seen : g_linesOnScreen) {
+    ASSERT_FALSE(seen[0].isNull()) << "the dialog is there";
+    EXPECT_TRUE(ShowsText(seen[0])) << "its first line is on the screen";
+    EXPECT_TRUE(ShowsText(seen[1])) << "and the path of the sheet";
+    EXPECT_TRUE(ShowsBackgroundOnly(seen[2])) << "the third line is empty";
+  }
+  EXPECT_NE(g_linesOnScreen[0][1], g_linesOnScreen[1][1]) << "the path changed on the screen";
 }
 
 TEST_F(BatchRun, TheProgressDialogShowsThePathOfEachSheetAndCannotBeClosed) {
