@@ -18,6 +18,7 @@
 #include "cups_fixture.h"
 #include "platform/qt/application.h"
 #include "platform/qt/current_printer.h"
+#include "platform/qt/print_info.h"
 #include "platform/qt/print_job.h"
 #include "support/pdf_probe.h"
 #include "support/temp_dir.h"
@@ -149,6 +150,69 @@ TEST_F(CupsQueue, ThePrintDialogNamesAQueueAndWhereItPrintsButNoPassword) {
                             "raw"}));
   Choose("guarded");
   EXPECT_EQ(kv::CurrentPrinterText("Sheet1.sch"), "guarded on ipp://192.0.2.1:631/ipp/print");
+}
+
+// A printer description of a 600-dpi printer on A4 whose printable area
+// leaves 18 points at the sides, 36 at the bottom and top.
+constexpr const char* kPrinter600Dpi = R"ppd(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "KV600.PPD"
+*Manufacturer: "Test"
+*Product: "(Test)"
+*ModelName: "Test 600"
+*ShortNickName: "Test 600"
+*NickName: "Test 600"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsFilter2: "application/pdf application/pdf 0 -"
+*OpenUI *Resolution/Resolution: PickOne
+*OrderDependency: 10 AnySetup *Resolution
+*DefaultResolution: 600dpi
+*Resolution 600dpi/600 DPI: "<</HWResolution[600 600]>>setpagedevice"
+*CloseUI: *Resolution
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: A4
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: A4
+*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: A4
+*ImageableArea A4/A4: "18 36 577 806"
+*DefaultPaperDimension: A4
+*PaperDimension A4/A4: "595 842"
+)ppd";
+
+// A printer is driven at its own resolution and within its own printable
+// area, in the preview too (whose device is the current printer).
+TEST_F(CupsQueue, AQueueIsDrivenAtItsOwnResolutionWithinItsPrintableArea) {
+  kvtest::TempDir descriptions;
+  const std::string ppd = descriptions.file("kv600.ppd");
+  {
+    QFile file(QString::fromStdString(ppd));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kPrinter600Dpi);
+  }
+  ASSERT_TRUE(Server().Run({"lpadmin", "-p", "fine", "-E", "-v", "file:///dev/null", "-P", ppd}));
+  kv::ChooseCurrentPrinter({"fine", {}}, QPageSize(QPageSize::A4), QPageLayout::Portrait);
+  EXPECT_EQ(kv::CurrentPrinter().resolution(), 600);
+  // 559 by 770 points, in tenths of a millimetre.
+  const kv::Rect area = kv::PrintableArea(kv::CurrentPrinter());
+  EXPECT_NEAR(area.right, 1972, 1);
+  EXPECT_NEAR(area.bottom, -2716, 1);
+  EXPECT_TRUE(PrintPage("FINE").printed);
 }
 
 TEST_F(CupsQueue, PrintSetupOffersEveryQueueAndAPdfFileAndMakesTheChosenQueueCurrent) {
