@@ -4,10 +4,6 @@
 
 namespace kv {
 
-bool BatchOutcome::PrintedEverything() const {
-  return !refused && !printed.empty() && incomplete.empty() && unprinted.empty() && unreached.empty();
-}
-
 std::string ReasonOf(const std::vector<std::string>& messages, const std::string& fallback) {
   if (messages.empty()) return fallback;
   std::string reason;
@@ -34,6 +30,7 @@ std::vector<std::string> DescribeShortfall(const BatchOutcome& outcome) {
     lines.push_back("Printed incompletely: " + miss.path + ": " + miss.reason);
   }
   for (const std::string& path : outcome.unreached) lines.push_back("Not reached: " + path);
+  if (!outcome.pdfOutcome.printed) lines.push_back("Not written: " + outcome.pdfOutcome.reason);
   lines.push_back(std::to_string(outcome.printed.size()) + " of " + std::to_string(outcome.Total()) +
                   " printed whole.");
   return lines;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/batch_outcome.h"
 #include "app/batch_run.h"
@@ -24,6 +26,7 @@
 #include "platform/core/resource_ids.h"
 #include "platform/core/trace.h"
 #include "platform/qt/main_frame_window.h"
+#include "platform/qt/print_run.h"
 #include "view/batch_print_hook.h"
 #include "view/window/sch_view.h"
 
@@ -86,7 +89,6 @@ class BatchRun {
   bool ProcessSheet(uint16_t group, int32_t index, const std::string& path) {
     g_currentGroup = group;
     if (dialog_) dialog_->SetLine(1, path);
-    const int unprintedBefore = g_unprintedSheets;
     NotedPrompts noted;
     Document* document = app_.m_pSheetTemplate->OpenDocumentFile(&path, true);
     const std::string file = ToLinuxPath(path);
@@ -98,11 +100,13 @@ class BatchRun {
     g_currentSheet = index;
     g_currentGroup = group;
     auto* sheet = dynamic_cast<CSchDoc*>(document);
-    if (sheet) app_.ProcessDocument(*sheet, operation_);
+    PrintOutcome printing;
+    if (sheet) printing = app_.ProcessDocument(*sheet, operation_);
     const bool formatNotRead = sheet && sheet->FormatNotRead();
     document->OnCloseDocument();
-    if (g_unprintedSheets > unprintedBefore) {
-      outcome_.unprinted.push_back({file, kPrinterRefused});
+    if (!printing.printed) {
+      outcome_.unprinted.push_back({file, std::move(printing.reason)});
+      ++outcome_.refusedJobs;
     } else if (formatNotRead) {
       outcome_.incomplete.push_back({file, kFormatNotRead});
     } else if (!noted.texts().empty()) {
@@ -124,8 +128,9 @@ class BatchRun {
 
 }  // namespace
 
-void PrintThroughSheetView(DocumentView& view) {
-  if (auto* sheetView = dynamic_cast<CSchView*>(&view)) sheetView->PrintCopies();
+PrintOutcome PrintThroughSheetView(DocumentView& view) {
+  if (auto* sheetView = dynamic_cast<CSchView*>(&view)) return sheetView->PrintCopies();
+  return PrintOutcome::Failed("The sheet's view cannot print.");
 }
 
 void CSchApp::SaveAll(int close) {
@@ -137,12 +142,12 @@ void CSchApp::SaveAll(int close) {
   }
 }
 
-int CSchApp::ProcessDocument(CSchDoc& document, int operation) {
+PrintOutcome CSchApp::ProcessDocument(CSchDoc& document, int operation) {
   // The printout locks the list again while it draws.
   LockedElements locked(document.Elements());
-  if (!locked) return 1;
-  if (operation == kBatchOperationPrint) document.PrintFirstView();
-  return 1;
+  if (operation != kBatchOperationPrint) return {};
+  if (!locked) return PrintOutcome::Failed("The sheet's elements cannot be read.");
+  return document.PrintFirstView();
 }
 
 BatchOutcome CSchApp::ProcessProject(int operation, int range) {
@@ -157,19 +162,32 @@ BatchOutcome CSchApp::ProcessProject(int operation, int range) {
     return refused;
   }
 
+  // Remembered before the dialog shows: the window system's answer to it may
+  // move the focus to another sheet's window, which makes that sheet current.
+  const uint16_t rememberedGroup = g_currentGroup;
+  const int32_t rememberedSheet = g_currentSheet;
   auto dialog = std::make_unique<CProcessDlg>(MainFrameWindow::Instance());
   dialog->SetLineId(0, IDS_PROCESS_FIRST_LINE);
   if (!dialog->Create()) {
     Trace("Kavo Process->ProcDlg Failed");
     dialog.reset();
   }
-  const uint16_t rememberedGroup = g_currentGroup;
-  const int32_t rememberedSheet = g_currentSheet;
   if (dialog) dialog->SetLineId(1, IDS_PROCESS_SECOND_LINE);
   SaveAll(1);
   g_batchMode = 1;
 
-  BatchOutcome outcome = BatchRun(*this, operation, range, rememberedGroup, dialog.get()).Walk();
+  BatchOutcome outcome;
+  {
+    // Every page of the run goes into one file when it prints to a file.
+    std::optional<PrintRun> printRun;
+    if (operation == kBatchOperationPrint) printRun.emplace(g_projectName);
+    outcome = BatchRun(*this, operation, range, rememberedGroup, dialog.get()).Walk();
+    if (printRun) {
+      const PrintRun::Written written = printRun->Finish();
+      outcome.pdfFile = written.file.toStdString();
+      outcome.pdfOutcome = written.outcome;
+    }
+  }
 
   g_batchMode = 0;
   dialog.reset();

@@ -94,7 +94,8 @@ CSchApp::CSchApp() : Application(QString::fromLatin1(kProfileOrganization), QStr
   SetProjectNavigator(this);
   // A print request for more than the current sheet becomes a batch run.
   SetBatchRunner([](int operation, int, int range) {
-    if (CSchApp* app = CSchApp::Instance()) app->ProcessProject(operation, range);
+    CSchApp* app = CSchApp::Instance();
+    return app ? app->ProcessProject(operation, range) : BatchOutcome{};
   });
   SetSheetViewPrinter(&PrintThroughSheetView);
   g_pTabDlg = nullptr;
@@ -252,7 +253,6 @@ bool CSchApp::ProcessCommandLine() {
   if (!line.print) return true;
   g_printSettings.fitToPage = 1;
   g_printDirect = 1;
-  g_unprintedSheets = 0;
   const BatchOutcome outcome = ProcessProject(kBatchOperationPrint, kRangeWholeProject);
   g_batchMode = 1;
   ReportPrintRun(outcome, loaded, line.projectPath);
@@ -261,7 +261,10 @@ bool CSchApp::ProcessCommandLine() {
 
 void CSchApp::ReportPrintRun(const BatchOutcome& outcome, bool projectLoaded, const std::string& projectPath) {
   m_bPrintRunFinished = 1;
-  // Nobody watches this run: what it could not print is said on the way out.
+  // Nobody watches this run: the file it wrote goes to standard output, what
+  // it could not print to standard error.
+  if (!outcome.pdfFile.empty()) std::printf("%s\n", outcome.pdfFile.c_str());
+  std::fflush(stdout);
   std::vector<std::string> lines = DescribeShortfall(outcome);
   if (!projectLoaded) lines = {"Nothing printed: the project " + projectPath + " could not be read."};
   for (const std::string& text : lines) std::fprintf(stderr, "%s\n", text.c_str());
@@ -333,18 +336,15 @@ void CSchApp::CloseProject(int closeDocuments) {
   SavePrintOrientation();
 }
 
+// There is always a current printer, a PDF file when CUPS offers none.
 void CSchApp::LoadPrintOrientation() {
-  QPrinter* printer = CurrentPrinter();
-  if (!printer) return;
   const int16_t orientation = g_config.printerOrientation() == 0 ? kLandscape : g_config.printerOrientation();
-  printer->setPageOrientation(orientation == kPortrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+  CurrentPrinter().setPageOrientation(orientation == kPortrait ? QPageLayout::Portrait : QPageLayout::Landscape);
 }
 
 void CSchApp::SavePrintOrientation() {
-  QPrinter* printer = CurrentPrinter();
-  if (!printer) return;
-  g_config.setPrinterOrientation(printer->pageLayout().orientation() == QPageLayout::Portrait ? kPortrait
-                                                                                               : kLandscape);
+  const bool portrait = CurrentPrinter().pageLayout().orientation() == QPageLayout::Portrait;
+  g_config.setPrinterOrientation(portrait ? kPortrait : kLandscape);
 }
 
 // ---- Shut-down ----

@@ -23,6 +23,7 @@
 #include "platform/core/dynamic_library.h"
 #include "platform/core/log_font.h"
 #include "platform/core/mem_block.h"
+#include "platform/core/print_outcome.h"
 #include "platform/core/user_prompt.h"
 #include "platform/qt/application.h"
 
@@ -120,14 +121,15 @@ class CSchApp : public Application, public ProjectNavigator {
   // checked entries of every group, 2 every entry of the current group, 3
   // every entry of the project. The sheets with a path are closed first;
   // each sheet of the range is opened, processed and closed; the current
-  // entry is opened again at the end. What became of each entry.
+  // entry is opened again at the end. What became of each entry, and the
+  // PDF file the run wrote when it printed to one.
   BatchOutcome ProcessProject(int operation, int range);
   // Every sheet with a path loses its modified flag and, with close 1, is
   // closed. Nothing is written.
   void SaveAll(int close);
-  // The operation on one open sheet (11: printed through its first view);
-  // nothing when its element list cannot be locked. Always 1.
-  int ProcessDocument(CSchDoc& document, int operation);
+  // The operation on one open sheet (11: printed through its first view,
+  // not printed when its element list cannot be locked).
+  PrintOutcome ProcessDocument(CSchDoc& document, int operation);
 
   // ---- Services.
 

@@ -24,6 +24,7 @@
 #include "platform/core/byte_source.h"
 #include "platform/core/document.h"
 #include "platform/core/log_font.h"
+#include "platform/core/print_outcome.h"
 #include "platform/storage/ole_part.h"
 
 namespace kv {
@@ -41,7 +42,7 @@ void SetOldSheetImporter(OldSheetImporter importer);
 
 // How a sheet prints through one of its views, installed by the layer that
 // knows the views; while none is installed a sheet prints nothing.
-using SheetViewPrinter = void (*)(DocumentView& view);
+using SheetViewPrinter = PrintOutcome (*)(DocumentView& view);
 void SetSheetViewPrinter(SheetViewPrinter printer);
 SheetViewPrinter CurrentSheetViewPrinter();
 
@@ -120,9 +121,9 @@ class CSchDoc : public Document {
   void UpdateOtherViews(DocumentView* sender, int32_t hint);
   // The framework's question whether to save; false for cancel.
   bool CallSaveModified() { return SaveModified(); }
-  // Prints the sheet through its first view (batch printing); nothing
-  // without a view.
-  void PrintFirstView();
+  // Prints the sheet through its first view (batch printing); not printed
+  // without a view or without a way to print.
+  PrintOutcome PrintFirstView();
 
   // What the text codes read of this sheet: its path, date and header.
   SheetCodeSource CodeSource() const { return {GetPathName(), m_strDate, &m_header}; }

@@ -10,9 +10,9 @@ void SetSheetViewPrinter(SheetViewPrinter printer) { g_sheetViewPrinter = printe
 
 SheetViewPrinter CurrentSheetViewPrinter() { return g_sheetViewPrinter; }
 
-void CSchDoc::PrintFirstView() {
-  if (Views().empty() || !g_sheetViewPrinter) return;
-  g_sheetViewPrinter(*Views().front());
+PrintOutcome CSchDoc::PrintFirstView() {
+  if (Views().empty() || !g_sheetViewPrinter) return PrintOutcome::Failed("The sheet has no view to print it.");
+  return g_sheetViewPrinter(*Views().front());
 }
 
 }  // namespace kv

@@ -1,13 +1,10 @@
 // "/PRINT" runs as processes of their own, offscreen, as nobody watches them:
 // every message goes to standard error with the answer taken, no box waits,
 // the run ends by itself, and when it did not print everything it ends with
-// status 1 and names what it did not print. Sheets print into a PDF file in
-// place of the system's printer; a run that waits fails at its time limit.
+// status 1 and names what it did not print. With no CUPS server to be found
+// the sheets print into the project's PDF file in the working folder; a run
+// that waits fails at its time limit.
 
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QString>
-#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,6 +18,8 @@
 #include "support/byte_writer.h"
 #include "support/element_fixture.h"
 #include "support/marker_program.h"
+#include "support/pdf_probe.h"
+#include "support/program_run.h"
 #include "support/project_fixture.h"
 #include "support/sheet_fixture.h"
 #include "support/sheet_versions.h"
@@ -37,18 +36,19 @@ using kvtest::ProjectEntry;
 using Lines = std::vector<std::string>;
 
 // Far beyond the second or so that a run takes: reaching it means the run waits.
-constexpr int kRunLimitMs = 60000;
+constexpr int kRunLimitSeconds = 60;
 
 struct Ended {
   bool ended = false;
   int status = -1;
   std::string out;
   Lines errors;
+  int pages = 0;  // in the PDF file the run wrote; 0 when it wrote none
 };
 
-Lines LinesOf(const QByteArray& text) {
+Lines LinesOf(const std::string& text) {
   Lines lines;
-  std::istringstream in(text.toStdString());
+  std::istringstream in(text);
   std::string line;
   while (std::getline(in, line)) lines.push_back(line);
   return lines;
@@ -97,38 +97,34 @@ class UnattendedRun : public ::testing::Test {
     WriteFile("c.sch", GoodSheet());
   }
 
-  // The program with these arguments, in its own working folder, on this
-  // machine's display-less platform, with no system printer to be found.
-  Ended Run(const char* program, const QStringList& arguments) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("HOME", QString::fromStdString(dir.makeDir("home")));
-    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(dir.file("home")));
-    environment.insert("CUPS_SERVER", QString::fromStdString(dir.file("no-cups-here")));
-    environment.remove("PRINTER");
-    environment.remove("LPDEST");
-    environment.insert("KAVOCFG2", QString::fromStdString(dir.file("sample/config/")));
-    environment.insert("KAVODEB_LOG", QString::fromStdString(dir.file("events.log")));
-    environment.insert("KV_PRINT_PDF", QString::fromStdString(dir.file("printed.pdf")));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(QString::fromStdString(work));
-    process.start(QString::fromLatin1(program), arguments);
+  std::string PdfFile() const { return work + "/Plant.pdf"; }
+
+  // A "/PRINT" run of the program on the project, in its own working folder,
+  // on this machine's display-less platform, with no CUPS server to be found.
+  Ended PrintRun(const std::string& project) {
+    const kvtest::ProgramResult result = kvtest::RunProgram(
+        {KV_KAVOVIEW, "/PRINT", "/PROJECT:" + project},
+        {.environment = {{"QT_QPA_PLATFORM", "offscreen"},
+                         {"HOME", dir.makeDir("home")},
+                         {"XDG_CONFIG_HOME", dir.file("home")},
+                         {"CUPS_SERVER", dir.file("no-cups-here")},
+                         {"PRINTER", std::nullopt},
+                         {"LPDEST", std::nullopt},
+                         {"KAVOCFG2", dir.file("sample/config/")},
+                         {"KAVODEB_LOG", dir.file("events.log")}},
+         .workingFolder = work,
+         .timeoutSeconds = kRunLimitSeconds});
     Ended ended;
-    if (!process.waitForStarted(kRunLimitMs)) return ended;
-    ended.ended = process.waitForFinished(kRunLimitMs);
-    if (!ended.ended) {
-      process.kill();
-      process.waitForFinished();
-    }
-    ended.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    ended.out = process.readAllStandardOutput().toStdString();
-    ended.errors = LinesOf(process.readAllStandardError());
+    ended.ended = result.started && !result.timedOut;
+    ended.status = result.status;
+    ended.out = result.out;
+    ended.errors = LinesOf(result.err);
+    if (fs::exists(PdfFile())) ended.pages = kvtest::PdfPageCount(PdfFile());
+    fs::remove(PdfFile());
     return ended;
   }
-  Ended PrintRun(const char* program, const std::string& project) {
-    return Run(program, {"/PRINT", QString::fromStdString("/PROJECT:" + project)});
-  }
+  // What a run that printed writes on standard output: its file's path.
+  std::string PdfFileSaid() const { return PdfFile() + "\n"; }
 
   kvtest::TempDir dir;
   std::string projectFolder;
@@ -136,14 +132,15 @@ class UnattendedRun : public ::testing::Test {
 };
 
 TEST_F(UnattendedRun, ARunThatPrintsEverythingEndsWithStatusZero) {
+  REQUIRE_POPPLER();
   WriteThreeSheets(nullptr);
   WriteFile("b.sch", GoodSheet());
-  const Ended run = PrintRun(KV_PDF_PRINT_RUN, Project());
+  const Ended run = PrintRun(Project());
   ASSERT_TRUE(run.ended) << "the run waits";
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "pages printed: 3\n");
+  EXPECT_EQ(run.pages, 3);
+  EXPECT_EQ(run.out, PdfFileSaid());
   EXPECT_FALSE(AnyStartsWith(run.errors, "Not ")) << ::testing::PrintToString(run.errors);
-  EXPECT_TRUE(fs::exists(dir.file("printed.pdf")));
 }
 
 TEST_F(UnattendedRun, AProjectThatGivesNothingToPrintEndsWithStatusOneAndSaysWhy) {
@@ -160,7 +157,7 @@ TEST_F(UnattendedRun, AProjectThatGivesNothingToPrintEndsWithStatusOneAndSaysWhy
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Ended run = PrintRun(KV_KAVOVIEW, c.project);
+    const Ended run = PrintRun(c.project);
     ASSERT_TRUE(run.ended) << "the run waits";
     EXPECT_EQ(run.status, kv::kExitPrintIncomplete);
     EXPECT_TRUE(InOrder(run.errors, {c.line}));
@@ -168,6 +165,7 @@ TEST_F(UnattendedRun, AProjectThatGivesNothingToPrintEndsWithStatusOneAndSaysWhy
 }
 
 TEST_F(UnattendedRun, ASheetThatDoesNotOpenStopsTheRunWhichNamesWhatItDidNotPrint) {
+  REQUIRE_POPPLER();
   struct Case {
     const char* what;
     bool written;
@@ -186,10 +184,10 @@ TEST_F(UnattendedRun, ASheetThatDoesNotOpenStopsTheRunWhichNamesWhatItDidNotPrin
     SCOPED_TRACE(c.what);
     fs::remove(Sheet("b.sch"));
     WriteThreeSheets(c.written ? &c.bytes : nullptr);
-    const Ended run = PrintRun(KV_PDF_PRINT_RUN, Project());
+    const Ended run = PrintRun(Project());
     ASSERT_TRUE(run.ended) << "the run waits";
     EXPECT_EQ(run.status, kv::kExitPrintIncomplete);
-    EXPECT_EQ(run.out, "pages printed: 1\n");
+    EXPECT_EQ(run.pages, 1);
     EXPECT_TRUE(InOrder(run.errors, {"Failed to open document.", "Abort Processing",
                                      "Not printed: " + Sheet("b.sch") + ": Failed to open document.",
                                      "Not reached: " + Sheet("c.sch"), "1 of 3 printed whole."}));
@@ -197,27 +195,30 @@ TEST_F(UnattendedRun, ASheetThatDoesNotOpenStopsTheRunWhichNamesWhatItDidNotPrin
 }
 
 TEST_F(UnattendedRun, ASheetOfAVersionThatIsNotReadPrintsEmptyAndIsNamed) {
+  REQUIRE_POPPLER();
   for (int version : {3, 5, 7}) {
     SCOPED_TRACE("version " + std::to_string(version));
     const std::vector<uint8_t> second = kvtest::SheetOfVersion(version);
     WriteThreeSheets(&second);
-    const Ended run = PrintRun(KV_PDF_PRINT_RUN, Project());
+    const Ended run = PrintRun(Project());
     ASSERT_TRUE(run.ended) << "the run waits";
     EXPECT_EQ(run.status, kv::kExitPrintIncomplete);
-    EXPECT_EQ(run.out, "pages printed: 3\n");
+    EXPECT_EQ(run.pages, 3);
     EXPECT_TRUE(InOrder(run.errors, {"Printed incompletely: " + Sheet("b.sch") + ": " + kv::kFormatNotRead,
                                      "2 of 3 printed whole."}));
   }
 }
 
 TEST_F(UnattendedRun, AFirstSheetThatDoesNotOpenIsSaidAtTheProjectsOpeningAndInTheRun) {
+  REQUIRE_POPPLER();
   WriteThreeSheets(nullptr);
   fs::remove(Sheet("a.sch"));
   WriteFile("b.sch", GoodSheet());
-  const Ended run = PrintRun(KV_PDF_PRINT_RUN, Project());
+  const Ended run = PrintRun(Project());
   ASSERT_TRUE(run.ended) << "the run waits";
   EXPECT_EQ(run.status, kv::kExitPrintIncomplete);
-  EXPECT_EQ(run.out, "pages printed: 0\n");
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.pages, 0);
   EXPECT_TRUE(InOrder(run.errors, {"Unable to Open File", "Failed to open document.", "Abort Processing",
                                    "Not printed: " + Sheet("a.sch") + ": Failed to open document.",
                                    "Not reached: " + Sheet("b.sch"), "Not reached: " + Sheet("c.sch"),
@@ -225,6 +226,7 @@ TEST_F(UnattendedRun, AFirstSheetThatDoesNotOpenIsSaidAtTheProjectsOpeningAndInT
 }
 
 TEST_F(UnattendedRun, ASheetPrintedWithSomethingLeftOutTakesTheQuestionsDefaultAndIsNamed) {
+  REQUIRE_POPPLER();
   const kvtest::Record line = kvtest::LineRecord({.x2 = 500});
   struct Case {
     const char* what;
@@ -240,16 +242,17 @@ TEST_F(UnattendedRun, ASheetPrintedWithSomethingLeftOutTakesTheQuestionsDefaultA
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteThreeSheets(&c.second);
-    const Ended run = PrintRun(KV_PDF_PRINT_RUN, Project());
+    const Ended run = PrintRun(Project());
     ASSERT_TRUE(run.ended) << "the run waits";
     EXPECT_EQ(run.status, kv::kExitPrintIncomplete);
-    EXPECT_EQ(run.out, "pages printed: 3\n") << "the default answer goes on";
+    EXPECT_EQ(run.pages, 3) << "the default answer goes on";
     EXPECT_TRUE(InOrder(run.errors, {c.question + " [Yes]", "Printed incompletely: " + Sheet("b.sch") + ": " + c.question,
                                      "2 of 3 printed whole."}));
   }
 }
 
 TEST_F(UnattendedRun, ARunStartsNoProgramOfTheProjectAndHandsNoDocumentOut) {
+  REQUIRE_POPPLER();
   const kvtest::MarkerProgram marker = kvtest::WriteMarkerProgram(dir.makeDir("tools"));
   WriteProject({{"Plant",
                  {ProjectEntry("first doc.txt", "", "001", kv::kEntryDocument, marker.program),
@@ -259,9 +262,9 @@ TEST_F(UnattendedRun, ARunStartsNoProgramOfTheProjectAndHandsNoDocumentOut) {
   WriteFile("list.pdf", {'x'});
   WriteFile("notes.pdf", {'x'});
   WriteFile("a.sch", GoodSheet());
-  const Ended run = PrintRun(KV_PDF_PRINT_RUN, Project());
+  const Ended run = PrintRun(Project());
   ASSERT_TRUE(run.ended) << "the run waits";
-  EXPECT_EQ(run.out, "pages printed: 1\n");
+  EXPECT_EQ(run.pages, 1);
   EXPECT_EQ(run.status, kv::kExitPrintIncomplete) << "the documents were not printed";
   EXPECT_TRUE(InOrder(run.errors, {"Not printed: " + Sheet("list.pdf") + ": " + kv::kDocumentNotHandedOut,
                                    "Not printed: " + Sheet("notes.pdf") + ": " + kv::kDocumentNotHandedOut,

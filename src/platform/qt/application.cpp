@@ -1,16 +1,17 @@
 #include "platform/qt/application.h"
 
 #include <QApplication>
-#include <QPrintDialog>
 #include <algorithm>
 
 #include "platform/core/command_ids.h"
 #include "platform/core/document.h"
 #include "platform/core/recent_files.h"
 #include "platform/core/same_file.h"
+#include "platform/core/strings.h"
 #include "platform/qt/current_printer.h"
 #include "platform/qt/document_template.h"
 #include "platform/qt/main_frame_window.h"
+#include "platform/qt/print_setup_dialog.h"
 #include "platform/qt/qt_prompter.h"
 
 namespace kv {
@@ -36,16 +37,13 @@ Application::Application(QString organization, QString name)
     ui.Enable(ui.id() - ID_FILE_RECENT_FIRST < recentFiles_->Entries().size());
   });
   HandleCommand(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
-  HandleUpdate(ID_FILE_PRINT_SETUP, [](CommandUi& ui) { ui.Enable(CurrentPrinter() != nullptr); });
   HandleCommand(ID_APP_EXIT, [this] {
     if (MainFrameWindow* main = MainFrame()) main->close();
   });
 }
 
 void Application::OnFilePrintSetup() {
-  QPrinter* printer = CurrentPrinter();
-  if (!printer) return;
-  QPrintDialog dialog(printer, MainFrame());
+  PrintSetupDialog dialog(MainFrame());
   dialog.exec();
 }
 

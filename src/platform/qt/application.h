@@ -56,9 +56,8 @@ class Application : public CommandTarget {
 
   MainFrameWindow* MainFrame() const;
 
-  // Command ID_FILE_PRINT_SETUP: the print setup of the current printer,
-  // which later print jobs use without a dialog. Disabled while the system
-  // has no printer.
+  // Command ID_FILE_PRINT_SETUP: the printer set-up, whose choice later
+  // print jobs use without a dialog (print_setup_dialog.h).
   void OnFilePrintSetup();
 
   // ---- Profile and recent files.

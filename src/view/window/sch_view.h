@@ -19,12 +19,16 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "data/sheet_document.h"
+#include "platform/core/print_outcome.h"
 #include "platform/qt/print_info.h"
 #include "platform/qt/scroll_view.h"
 #include "view/ole_items.h"
 #include "view/sch_view_core.h"
+
+class QPainter;
 
 namespace kv {
 
@@ -69,8 +73,10 @@ class CSchView : public ScrollView {
   // ---- Printing: one page, the sheet, on the current printer.
 
   // The print command: prepares the job (the print dialog unless it prints
-  // directly), then prints the page.
-  void OnFilePrint();
+  // directly), then prints the page on the current printer. Not printed
+  // only when a job was made and the printer did not take it (said in a
+  // message unless nobody watches: g_printDirect).
+  PrintOutcome OnFilePrint();
   // Print preview of the page at the stored settings.
   void OnFilePrintPreview();
   // False abandons the job. Shows the print dialog unless the job is a
@@ -82,11 +88,10 @@ class CSchView : public ScrollView {
   void OnPrint(Dc& dc, PrintInfo& info);
   void OnEndPrinting(Dc&, PrintInfo&) {}
   // The print command g_printCopies times, each a job of its own (batch
-  // printing).
-  void PrintCopies();
-  // Begins, prints and ends the page on the job's printer; false when the
-  // printer refused the job, so nothing was printed.
-  bool PrintPageOn(QPrinter& printer, PrintInfo& info);
+  // printing); not printed when a copy was not, with its reason.
+  PrintOutcome PrintCopies();
+  // The page, begun, printed and ended on a painter at the top of a page.
+  void PrintPageOn(QPainter& page, PrintInfo& info);
 
   // The guarded document accessor.
   CSchDoc* GetDocument() { return core_->GetDocument(); }
@@ -97,10 +102,12 @@ class CSchView : public ScrollView {
   const SchViewCore& Core() const { return *core_; }
 
  private:
-  // The job on the current printer without the print dialog; the
-  // platform's own dialog only when there is no printer and the job is not
-  // direct.
+  // The job on the current printer without a dialog.
   bool DoPreparePrinting(PrintInfo& info);
+  // One job of the page on the current printer.
+  PrintOutcome PrintJobOnCurrentPrinter(PrintInfo& info);
+  // The document's title: the job's name, and its PDF file's.
+  std::string JobTitle();
 
   // The first fit as it was made, before the main window had its size.
   struct FirstFit {
