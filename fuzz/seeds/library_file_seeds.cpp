@@ -6,8 +6,7 @@ namespace {
 
 kvtest::LibraryImage DrawnSymbols() {
   kvtest::LibraryImage image;
-  kvtest::LibrarySymbolFields lamp{.name = "Lamp", .type = 10};
-  lamp.defaultTexts[0] = "H?";
+  kvtest::LibrarySymbolFields lamp{.name = "Lamp", .type = 10, .defaultTexts = {"H?"}};
   lamp.graphics = {kvtest::CircleRecord({.x = 0, .y = 0, .radius = 50}),
                    kvtest::LineRecord({.x1 = -50, .y1 = -50, .x2 = 50, .y2 = 50}),
                    kvtest::TextRecord({.x = 0, .y = 60, .text = "%p"}),

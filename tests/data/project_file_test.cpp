@@ -199,7 +199,8 @@ TEST_F(ProjectFileTest, LargeCodeTableGrowsBeforeReading) {
 TEST_F(ProjectFileTest, GroupsBeyondTheTableAreReadAndDropped) {
   ProjectImage image;
   for (int g = 0; g < 130; ++g)
-    image.groups.push_back({"G" + std::to_string(g), {ProjectEntry("s" + std::to_string(g) + ".sch", "d")}});
+    image.groups.push_back({std::string("G").append(std::to_string(g)),
+                            {ProjectEntry(std::string("s").append(std::to_string(g)).append(".sch"), "d")}});
   image.currentGroup = 129;
   image.codeTable = kvtest::CodeRecordBytes("after", "the groups", 1);
   ASSERT_EQ(Load(image.build().take()), 1);
