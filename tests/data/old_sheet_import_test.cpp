@@ -324,7 +324,7 @@ TEST_F(OldSheetImportTest, TextsTakeTheirPoolStringInAnsiAndAShiftedAnchor) {
 TEST_F(OldSheetImportTest, ACableGetsItsLabelAtTheRightEndAndItsCodeName) {
   ASSERT_TRUE(kv::AllocProjectWorkBlocks());
   ASSERT_EQ(kv::AddCodeRecord("FIRST", "first code", 1), 0);
-  ASSERT_EQ(kv::AddCodeRecord("SECOND-NAME-19-CHARS", "second code", 2), 64);
+  ASSERT_EQ(kv::AddCodeRecord("SECOND-NAME-19-CHAR", "second code", 2), 64);
   OldSheetImage image;
   image.records = {
       kvtest::OldCableRecord({.x1 = 900, .y1 = 10, .x2 = 100, .y2 = 20, .lineType = 12, .codeOffset = 64 + 17}),
@@ -351,7 +351,7 @@ TEST_F(OldSheetImportTest, ACableGetsItsLabelAtTheRightEndAndItsCodeName) {
   EXPECT_EQ(cable.Flags(), 0);
   EXPECT_EQ(cable.LabelFont().lfHeight, 5);
   EXPECT_EQ(cable.CodeOffset(), 64u);
-  EXPECT_EQ(cable.Label(), "SECOND-NAME-19-CHAR");
+  EXPECT_EQ(cable.Label(), "SECOND-NAME-19-CHA");
 
   kv::CableElement equal(list.at(1));
   EXPECT_EQ(equal.LabelX(), 500);

@@ -384,11 +384,27 @@ TEST_F(ProjectFileTest, AddCodeRecordAppendsAndGrows) {
   EXPECT_EQ(kv::g_codeTable.used, 128u);
   kv::CodeRecord record;
   ASSERT_TRUE(kv::CodeRecordAt(64, &record));
-  EXPECT_EQ(std::string(record.name), std::string(19, 'n'));
-  EXPECT_EQ(std::string(record.text), std::string(39, 't'));
+  EXPECT_EQ(std::string(record.name), std::string(18, 'n'));
+  EXPECT_EQ(std::string(record.text), std::string(38, 't'));
   EXPECT_EQ(record.value, -7);
   EXPECT_EQ(record.flag, 0);
   EXPECT_EQ(kv::g_codeTable.handle->lockCount(), 0);
+}
+
+TEST_F(ProjectFileTest, AddCodeRecordKeepsOneCharacterLessThanTheFields) {
+  struct Case {
+    size_t nameChars, textChars, keptName, keptText;
+  };
+  const Case cases[] = {{17, 37, 17, 37}, {18, 38, 18, 38}, {19, 39, 18, 38}, {20, 40, 18, 38}, {0, 0, 0, 0}};
+  for (const Case& c : cases) {
+    kv::g_codeTable.used = 0;
+    const std::string name(c.nameChars, 'n'), text(c.textChars, 't');
+    ASSERT_EQ(kv::AddCodeRecord(name.c_str(), text.c_str(), 3), 0);
+    kv::CodeRecord record;
+    ASSERT_TRUE(kv::CodeRecordAt(0, &record));
+    EXPECT_EQ(std::string(record.name), std::string(c.keptName, 'n')) << c.nameChars;
+    EXPECT_EQ(std::string(record.text), std::string(c.keptText, 't')) << c.textChars;
+  }
 }
 
 TEST_F(ProjectFileTest, LoadingLeavesTheFileUnchanged) {
