@@ -21,9 +21,6 @@
 #include "data/config_files.h"
 #include "data/config_tables.h"
 #include "data/library_store.h"
-#include "data/old_library_import.h"
-#include "data/old_project_import.h"
-#include "data/old_sheet_import.h"
 #include "data/old_text_font.h"
 #include "data/project.h"
 #include "data/project_file.h"
@@ -147,9 +144,6 @@ bool CSchApp::InitInstance() {
   LoadStdProfileSettings(kRecentFileCount);
 
   CreateTemplates();
-  InstallOldSheetImport();
-  InstallOldProjectImport();
-  InstallOldLibraryImport();
   SetConvertFontLookup(&ConvertFontFromDisplay);
   if (!CreateMainFrame()) return false;
 

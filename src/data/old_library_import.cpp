@@ -258,8 +258,6 @@ int LoadOldLibrary(ByteSource& file, int slot) {
   return 1;
 }
 
-void InstallOldLibraryImport() { SetOldLibraryConverter(&LoadOldLibrary); }
-
 void ResetOldGroupNameCounterForTesting() { g_groupNameCounter = 0; }
 
 }  // namespace kv

@@ -28,10 +28,8 @@ class OldProjectImportTest : public ::testing::Test {
     kv::FolderRecord folder{};
     kv::CopyStringLimited(folder.directory, (dir.path() + "/").c_str());
     kv::g_config.setFolder(kv::kFolderProject, folder);
-    kv::InstallOldProjectImport();
   }
   void TearDown() override {
-    kv::SetOldProjectReader(nullptr);
     kv::ClearProjectForTesting();
     kv::ResetConfigDefaults();
   }
