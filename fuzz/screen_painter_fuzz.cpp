@@ -34,7 +34,6 @@
 #include "platform/core/error_box.h"
 #include "platform/core/user_prompt.h"
 #include "platform/gdi/recording_dc.h"
-#include "view/metafile_hook.h"
 #include "view/ole_items.h"
 #include "view/print_renderer.h"
 #include "view/screen_canvas.h"
@@ -50,13 +49,6 @@ class AnswerYes final : public kv::Prompter {
  public:
   kv::PromptAnswer Prompt(std::string_view, kv::PromptButtons, kv::PromptIcon) override { return kv::PromptAnswer::Yes; }
 };
-
-// Reads every byte of a picture, so that one reaching outside its record shows.
-bool TouchingPlayer(kv::Dc&, std::span<const uint8_t> picture, const kv::Rect&) {
-  volatile uint8_t sum = 0;
-  for (uint8_t b : picture) sum = static_cast<uint8_t>(sum + b);
-  return sum != 0;
-}
 
 // Items 0 to 3 exist. The screen draws only items whose state is not empty;
 // the page prints every bound record, so there an index may name no item.
@@ -80,7 +72,6 @@ void OnceForAll() {
   kv::SetErrorBox(Silent);
   static AnswerYes yes;
   kv::SetPrompter(&yes);
-  kv::SetMetafilePlayer(TouchingPlayer);
   kv::AllocProjectWorkBlocks();
   kv::AddCodeRecord("M1", "Motor", 0);
   kv::AddCodeRecord("P1", "Pump with a text of thirty-nine characters", 1);

@@ -23,11 +23,9 @@
 #include "data/library_store.h"
 #include "data/sheet_document.h"
 #include "platform/gdi/gdi_constants.h"
-#include "platform/metafile/metafile_player.h"
 #include "platform/qt/qpainter_dc.h"
 #include "render_options.h"
 #include "view/document_elements.h"
-#include "view/metafile_hook.h"
 #include "view/window/offscreen_sheet_view.h"
 #include "view/zoom_scroll_math.h"
 
@@ -43,7 +41,6 @@ QImage RenderElements(kv::CSchDoc& document, const kvtools::RenderOptions& optio
   screen.transform.originX = options.originX.value_or(0);
   screen.transform.originY = options.originY.value_or(0);
   kv::CSymbol symbol;
-  kv::SetMetafilePlayer(&kv::PlayEnhMetaFile);
   kv::QPainterDc dc(image);
   dc.SetBkMode(kv::kBkTransparent);
   kv::DrawDocumentElements(document, dc, screen, symbol, nullptr);
