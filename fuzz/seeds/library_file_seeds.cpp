@@ -41,6 +41,7 @@ std::vector<kvseeds::Seed> LibraryFileSeeds() {
   add("huge_size", DrawnSymbols().build().patchI32(50, 0x7FFFFFFF));
   add("old_format", ByteWriter().banner(kvtest::kLibraryOldSignature).zeros(64));
   add("cut_in_sizes", DrawnSymbols().build().truncate(60));
+  for (const kvseeds::Seed& old : kvseeds::SeedsOf("old_library_import")) seeds.push_back({"old_" + old.name, old.bytes});
   return seeds;
 }
 
