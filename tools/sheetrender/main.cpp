@@ -25,6 +25,7 @@
 #include "platform/gdi/gdi_constants.h"
 #include "platform/qt/qpainter_dc.h"
 #include "render_options.h"
+#include "resources/program_resources.h"
 #include "view/document_elements.h"
 #include "view/window/offscreen_sheet_view.h"
 #include "view/zoom_scroll_math.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   QGuiApplication app(argc, argv);
+  // The messages on standard error are the program's own texts.
+  kv::UseProgramResources();
   kv::ReloadConfigurationData({.keepConfiguredFolders = true, .beforeLibraries = {}});
   int status = 0;
   {
