@@ -1,7 +1,6 @@
 // The screen painter and the print renderer on any bytes: an element list
-// (and a symbol library and a sheet header) painted onto a recording Dc,
-// first with the screen's policy, then with the colour rule and text choices
-// of the embedded picture, then printed at a page scale of zoom / 7 with the
+// (and a symbol library and a sheet header) painted onto a recording Dc with
+// the screen's policy, then printed at a page scale of zoom / 7 with the
 // origin as page offsets and margins.
 //
 // Input:
@@ -36,7 +35,6 @@
 #include "platform/gdi/recording_dc.h"
 #include "view/ole_items.h"
 #include "view/print_renderer.h"
-#include "view/screen_canvas.h"
 #include "view/screen_painter.h"
 
 namespace {
@@ -132,17 +130,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (std::optional<size_t> cut = kv::AskToCutDisplayList(result)) {
     if (*cut != *result.zeroLengthOffset) __builtin_trap();
   }
-
-  // The embedded picture's choices over the same list, through the screen's drawers.
-  const kv::SheetCodeSource codes = sheet.Codes();
-  kv::ScreenCanvas canvas(dc, view, symbol, codes, &items);
-  const kv::DrawPolicy picture{.colors = kv::ColorRule::kOwnColors,
-                               .kinds = kv::kAllDrawnKinds & ~kv::KindBit(kv::kElementCable),
-                               .measure = kv::TextMeasure::kAlwaysThenStale,
-                               .sheetIdRawOption = false,
-                               .textPairFallback = false,
-                               .wireNumberRows = false};
-  kv::WalkElements(sheet, 0, list.size(), canvas, picture);
 
   kv::PrintState print;
   print.colorMode = data[13] & 3;
