@@ -42,7 +42,6 @@ class ByteSource {
 
   uint8_t ReadU8();
   uint16_t ReadU16();
-  int16_t ReadI16();
   uint32_t ReadU32();
   int32_t ReadI32();
   double ReadF64();
