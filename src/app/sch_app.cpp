@@ -387,9 +387,6 @@ void CSchApp::GetFontByName(const char* faceName, LogFont& logFont) {
   m_nFontTempCount = 0;
 }
 
-// The logo has no place for a text: there is nothing to show.
-void CSchApp::SetLogoText(uint32_t, std::string_view) {}
-
 // ---- The project view ----
 
 void CSchApp::RegisterProjectView(CProView* view) {
