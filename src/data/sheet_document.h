@@ -34,7 +34,6 @@ class CSchDoc;
 // knows the views; while none is installed a sheet prints nothing.
 using SheetViewPrinter = void (*)(DocumentView& view);
 void SetSheetViewPrinter(SheetViewPrinter printer);
-SheetViewPrinter CurrentSheetViewPrinter();
 
 inline constexpr const char* kSheetTitleFailure = "Kavo Plus Windows : Error DISP-SHTIT-001";
 inline constexpr const char* kUpdateViewsFailure = "Kavo Plus Windows : Error Updating Windows";
