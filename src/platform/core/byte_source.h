@@ -44,7 +44,6 @@ class ByteSource {
   uint16_t ReadU16();
   uint32_t ReadU32();
   int32_t ReadI32();
-  double ReadF64();
 
  protected:
   // Reads up to n bytes at `position` without moving; returns the count.
