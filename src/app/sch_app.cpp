@@ -21,9 +21,6 @@
 #include "data/config_files.h"
 #include "data/config_tables.h"
 #include "data/library_store.h"
-#include "data/old_library_import.h"
-#include "data/old_project_import.h"
-#include "data/old_sheet_import.h"
 #include "data/old_text_font.h"
 #include "data/project.h"
 #include "data/project_file.h"
@@ -148,9 +145,6 @@ bool CSchApp::InitInstance() {
   LoadStdProfileSettings(kRecentFileCount);
 
   CreateTemplates();
-  InstallOldSheetImport();
-  InstallOldProjectImport();
-  InstallOldLibraryImport();
   SetConvertFontLookup(&ConvertFontFromDisplay);
   if (!CreateMainFrame()) return false;
 
@@ -412,9 +406,6 @@ void CSchApp::GetFontByName(const char* faceName, LogFont& logFont) {
   m_hFontTemp.reset();
   m_nFontTempCount = 0;
 }
-
-// The logo has no place for a text: there is nothing to show.
-void CSchApp::SetLogoText(uint32_t, std::string_view) {}
 
 // ---- The project view ----
 

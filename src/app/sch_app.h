@@ -142,8 +142,6 @@ class CSchApp : public Application, public ProjectNavigator {
   // strike-out 0, output precision 0, clip precision 16 and quality 1; on
   // any failure logFont keeps what the caller put there.
   void GetFontByName(const char* faceName, LogFont& logFont);
-  // Called while libraries load; the logo shows no text, so nothing happens.
-  void SetLogoText(uint32_t stringId, std::string_view text);
 
   // ---- The project view registers itself while it exists.
 

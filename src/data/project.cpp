@@ -125,8 +125,10 @@ int32_t AddCodeRecord(const char* name, const char* text, int16_t value) {
   uint32_t offset = g_codeTable.used;
   if (uint64_t{offset} + kCodeRecordBytes > g_codeTable.capacity() || !LockCodeTable()) return -1;
   CodeRecord record{};
-  CopyStringLimited(record.name, name, static_cast<int>(sizeof record.name));
-  CopyStringLimited(record.text, text, static_cast<int>(sizeof record.text));
+  // Bounded by one less than the fields, so a name keeps 18 characters and a
+  // text 38, as the codes of converted projects always did.
+  CopyStringLimited(record.name, name, static_cast<int>(sizeof record.name) - 1);
+  CopyStringLimited(record.text, text, static_cast<int>(sizeof record.text) - 1);
   record.value = value;
   record.flag = 0;
   std::memcpy(g_codeTable.locked + offset, &record, sizeof record);

@@ -116,7 +116,7 @@ int LockCodeTable();
 void UnlockCodeTable();
 // Makes the code table n bytes large, contents kept; 1 on success.
 int GrowCodeTable(uint32_t n);
-// Appends a record (name cut to 19 characters, text to 39, flag 0) and
+// Appends a record (name cut to 18 characters, text to 38, flag 0) and
 // returns its byte offset, or -1 when the table cannot take it.
 int32_t AddCodeRecord(const char* name, const char* text, int16_t value);
 // The record at a byte offset, when a whole record lies below the used size.

@@ -31,20 +31,10 @@ namespace kv {
 
 class CSchDoc;
 
-// The readers of version-2 sheets, filled by the old sheet import: one loads
-// a file from behind its signature into the document, the other imports the
-// file at a path into a new document. Each returns true when the sheet was
-// read. While none is installed, a version-2 file does not load.
-using OldSheetLoader = bool (*)(CSchDoc& document, ByteSource& archive);
-using OldSheetImporter = bool (*)(CSchDoc& document, const std::string& path);
-void SetOldSheetLoader(OldSheetLoader loader);
-void SetOldSheetImporter(OldSheetImporter importer);
-
 // How a sheet prints through one of its views, installed by the layer that
 // knows the views; while none is installed a sheet prints nothing.
 using SheetViewPrinter = PrintOutcome (*)(DocumentView& view);
 void SetSheetViewPrinter(SheetViewPrinter printer);
-SheetViewPrinter CurrentSheetViewPrinter();
 
 inline constexpr const char* kSheetTitleFailure = "Kavo Plus Windows : Error DISP-SHTIT-001";
 inline constexpr const char* kUpdateViewsFailure = "Kavo Plus Windows : Error Updating Windows";
@@ -66,7 +56,7 @@ class CSchDoc : public Document {
   // ---- Loading and creation.
 
   // Loads a sheet file from the archive's start; false when the load fails
-  // (an old sheet without its loader, an OLE part that cannot be read).
+  // (an old sheet whose blocks cannot be made, an OLE part that cannot be read).
   bool Serialize(LoadArchive& archive) override;
   // A new sheet by the creation mode of g_sheetCreation; false when the
   // framework's new document fails.
@@ -78,8 +68,13 @@ class CSchDoc : public Document {
   // reads (unknown, 3, 5 or 7): the sheet is the empty default.
   bool FormatNotRead() const { return m_bFormatNotRead; }
 
-  // The version-2 readers (the installed hooks).
+  // The version-2 readers (old_sheet_import.cpp): the header converted and
+  // the element list replaced by the converted records (empty when the
+  // conversion fails). False when the file cannot be opened (no message) or
+  // a block cannot be made (message shown).
+  // From an archive that stands behind banner and signature:
   bool LoadOldSheet(ByteSource& archive);
+  // From the file at a model path:
   bool ImportOldSheetFile(const std::string& path);
 
   // ---- The element list.

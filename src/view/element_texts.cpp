@@ -21,7 +21,6 @@ void DrawRecordText(ElementCanvas& canvas, const DrawPolicy& policy, int32_t x, 
   const TextBox drawn = box.Get();
   canvas.DrawText(x, y, text, font, code, &drawn);
   storeFont(font);
-  if (policy.measure == TextMeasure::kAlwaysThenStale) box.MarkStale();
 }
 
 void DrawPlainText(ElementCanvas& canvas, TextElement& element, std::string_view text, const DrawPolicy& policy) {
@@ -56,7 +55,7 @@ std::string CableLabelText(const CableElement& cable, bool& shown) {
 
 int32_t MeasureRecordText(Dc& dc, const DrawPolicy& policy, std::string_view text, const LogFont& font,
                           TextBoxField box, int32_t code) {
-  if (policy.measure != TextMeasure::kAlwaysThenStale && !box.IsStale()) return -1;
+  if (!box.IsStale()) return -1;
   TextBox measured = box.Get();
   const int32_t lines = GetTextBox(&dc, text, font, measured, code);
   if (policy.measure != TextMeasure::kLineCountOnly) box.Set(measured);
@@ -129,7 +128,6 @@ void DrawCableElement(ElementCanvas& canvas, CableElement cable, bool showLabel,
                                           AlignmentCode(cable.LabelAlignment()));
   if (lines >= 0) cable.SetLabelLineCount(static_cast<uint8_t>(lines));
   DrawCable(canvas, cable, showLabel);
-  if (policy.measure == TextMeasure::kAlwaysThenStale) cable.LabelBox().MarkStale();
 }
 
 void DrawTextElement(ElementCanvas& canvas, TextElement text, const DrawPolicy& policy) {
@@ -160,7 +158,6 @@ void DrawWireNumberElement(ElementCanvas& canvas, WireNumberElement number, cons
       canvas, policy, number.X(), number.Y(), number.MainText(), number.Font(), AlignmentCode(number.Alignment()),
       number.Box(), [&](const LogFont& f) { number.SetFont(f); },
       [&](uint8_t lines) { number.SetLineCount(lines); });
-  if (!policy.wireNumberRows) return;
   DrawPolicy rows = policy;
   rows.measure = policy.wireNumberRowMeasure;
   for (size_t k = 0; k < kWireNumberRows; ++k) {
@@ -179,7 +176,6 @@ void DrawDimensionElement(ElementCanvas& canvas, DimensionElement dimension, con
                                           AlignmentCode(dimension.Alignment()));
   if (lines >= 0) dimension.SetLineCount(static_cast<uint8_t>(lines));
   DrawDimension(canvas, dimension, text, dimension.LineType());
-  if (policy.measure == TextMeasure::kAlwaysThenStale) dimension.Box().MarkStale();
 }
 
 }  // namespace kv

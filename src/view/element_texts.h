@@ -1,7 +1,7 @@
 #pragma once
 // The kinds whose drawing holds texts: each text measured into its record
-// by the policy (when stale, or every time and marked stale after), then
-// drawn through the canvas, its font stored back as the canvas left it.
+// when its box is stale (kept, or by the policy only for its line count),
+// then drawn through the canvas, its font stored back as the canvas left it.
 
 #include <cstdint>
 #include <string_view>
@@ -18,9 +18,9 @@ struct SheetSource;
 // The alignment byte of a text is taken as a signed 8-bit code.
 constexpr int32_t AlignmentCode(uint8_t stored) { return static_cast<int8_t>(stored); }
 
-// Measures `text` into `box` on `dc` when the policy asks for it (the box
-// stale, or always); returns the line count for the text's line-count byte,
-// or -1 when nothing was measured.
+// Measures `text` on `dc` when `box` is stale, into the box unless the
+// policy measures only line counts; returns the line count for the text's
+// line-count byte, or -1 when nothing was measured.
 int32_t MeasureRecordText(Dc& dc, const DrawPolicy& policy, std::string_view text, const LogFont& font,
                           TextBoxField box, int32_t code);
 

@@ -245,8 +245,7 @@ std::vector<Record> OneRecordOfEachKind() {
   WallFields wall{.lineType = 1, .filled = true};
   wall.edges[0] = {{{0, 0}, {1000, 0}}, true};
   wall.edges[1] = {{{0, 200}, {1000, 200}}, true};
-  SymbolFields symbol{.x = 1500, .y = 2500, .name = "RELAY", .symbolText = "unused"};
-  symbol.slotTexts[0] = "K1";
+  SymbolFields symbol{.x = 1500, .y = 2500, .slotTexts = {"K1"}, .name = "RELAY", .symbolText = "unused"};
   const uint8_t picture[] = {1, 0, 0, 0, 0x6C, 0, 0, 0, ' ', 'E', 'M', 'F'};
   return {
       SymbolRecord(symbol),

@@ -193,10 +193,6 @@ void Playback::OffsetWindowOrg(PointD by) {
   SetWindowOrg({state_.page.windowOrg.x + by.x, state_.page.windowOrg.y + by.y});
 }
 
-void Playback::OffsetViewportOrg(PointD by) {
-  SetViewportOrg({state_.page.viewportOrg.x + by.x, state_.page.viewportOrg.y + by.y});
-}
-
 void Playback::SetWindowExt(PointD extent) {
   const int32_t mode = state_.page.mode;
   if (!UsableExtent(extent)) return;

@@ -153,7 +153,6 @@ class Playback {
   void SetViewportOrg(PointD origin);
   void SetViewportExt(PointD extent);
   void OffsetWindowOrg(PointD by);
-  void OffsetViewportOrg(PointD by);
   void ScaleWindowExt(double xNum, double xDenom, double yNum, double yDenom);
   void ScaleViewportExt(double xNum, double xDenom, double yNum, double yDenom);
   void SetWorldTransform(const Affine& transform);

@@ -126,10 +126,6 @@ std::string Application::GetProfileString(std::string_view section, std::string_
   return GetProfile().GetString(section, key, fallback);
 }
 
-void Application::WriteProfileInt(std::string_view section, std::string_view key, int32_t value) {
-  GetProfile().WriteInt(section, key, value);
-}
-
 void Application::WriteProfileString(std::string_view section, std::string_view key, std::string_view value) {
   GetProfile().WriteString(section, key, value);
 }

@@ -67,7 +67,6 @@ class Application : public CommandTarget {
   Profile& GetProfile();
   int32_t GetProfileInt(std::string_view section, std::string_view key, int32_t fallback);
   std::string GetProfileString(std::string_view section, std::string_view key, std::string_view fallback = {});
-  void WriteProfileInt(std::string_view section, std::string_view key, int32_t value);
   void WriteProfileString(std::string_view section, std::string_view key, std::string_view value);
 
   // Reads the recent-file list of that many entries from the profile.

@@ -129,7 +129,10 @@ void ChildFrameWindow::UpdateFrameTitle() {
   const auto& views = document->Views();
   if (views.size() > 1) {
     const auto it = std::find(views.begin(), views.end(), static_cast<DocumentView*>(view_));
-    if (it != views.end()) title += ":" + std::to_string(it - views.begin() + 1);
+    if (it != views.end()) {
+      title += ':';
+      title += std::to_string(it - views.begin() + 1);
+    }
   }
   setWindowTitle(Cp1252ToQString(title));
 }

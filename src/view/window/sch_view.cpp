@@ -7,12 +7,10 @@
 #include "platform/core/command_ids.h"
 #include "platform/core/resource_ids.h"
 #include "platform/core/trace.h"
-#include "platform/metafile/metafile_player.h"
 #include "platform/qt/child_frame_window.h"
 #include "platform/qt/paint_scope.h"
 #include "platform/qt/resource_image.h"
 #include "view/document_ole_items.h"
-#include "view/metafile_hook.h"
 #include "view/ruler_host.h"
 
 namespace kv {
@@ -68,7 +66,6 @@ class CSchView::Window final : public ViewWindow {
 };
 
 CSchView::CSchView() : window_(std::make_unique<Window>(*this)), core_(std::make_unique<SchViewCore>(*window_)) {
-  SetMetafilePlayer(&PlayEnhMetaFile);
   oleItems_ = std::make_unique<DocumentOleItems>(
       [this] { return dynamic_cast<const CSchDoc*>(DocumentView::GetDocument()); });
   core_->SetOleItemHost(oleItems_.get());
