@@ -8,9 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <random>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "platform/gdi/cosmetic_line.h"
 #include "platform/gdi/gdi_constants.h"
 #include "qt/image_rows.h"
 #include "support/temp_dir.h"
@@ -267,6 +271,71 @@ TEST(QPainterDc, AnEmptyClipDrawsNothing) {
     dc.TextOut(0, 0, "W");
   }
   EXPECT_TRUE(InkBox(image).isNull());
+}
+
+// What a one-pixel pen must leave by the definition of its lines: every
+// pixel of each whole trace that lies in the clip, the dash gaps in red when
+// opaque, black ink copied or XORed onto white.
+QImage TracedWhole(std::span<const kv::Point> points, bool closed, int32_t style, bool opaque, bool xorPen,
+                   const kv::ClipRegion& clip, int width, int height) {
+  QImage image = Canvas(width, height);
+  kv::DashCursor dash(kv::DashRuns(style));
+  auto plot = [&](int32_t x, int32_t y, bool on) {
+    if (!clip.Contains({x, y}) || (!on && !opaque)) return;
+    const QRgb ink = on ? kBlack : kRed;
+    image.setPixel(x, y, xorPen ? 0xFF000000u | ((image.pixel(x, y) ^ ink) & 0xFFFFFF) : ink);
+  };
+  for (size_t i = 0; i + 1 < points.size(); ++i) kv::TraceCosmeticLine(points[i], points[i + 1], dash, plot);
+  if (closed) kv::TraceCosmeticLine(points.back(), points.front(), dash, plot);
+  return image;
+}
+
+TEST(QPainterDc, OnePixelLinesReachingFarBeyondTheImageLeaveTheirWholeTracesPixels) {
+  constexpr int kWidth = 64, kHeight = 48;
+  const kv::Rect parts[] = {{0, 0, 64, 20}, {10, 30, 50, 47}};
+  const kv::ClipRegion clip = kv::ClipRegion::FromRects(parts);
+  std::mt19937 random(18);
+  std::uniform_int_distribution<int32_t> far(-3000, 3000), near(0, 63);
+  int mismatches = 0;
+  for (int i = 0; i < 400; ++i) {
+    std::vector<kv::Point> points;
+    for (int k = 0; k < 5; ++k) points.push_back(k % 2 == 0 ? kv::Point{near(random), near(random)}
+                                                             : kv::Point{far(random), far(random)});
+    const int32_t style = i % 5;
+    const bool closed = i % 2 == 1, opaque = i % 3 == 0, xorPen = i % 7 == 0;
+    QImage image = Canvas(kWidth, kHeight);
+    {
+      QPainterDc dc(image);
+      dc.SetVisibleRegion(clip);
+      dc.SetBkMode(opaque ? kv::kBkOpaque : kv::kBkTransparent);
+      dc.SetBkColor(kv::RgbColor(255, 0, 0));
+      if (xorPen) dc.SetROP2(kv::kRop2XorPen);
+      dc.SelectObject(dc.CreatePen(style, 0, 0));
+      dc.SelectStockObject(kv::kStockNullBrush);
+      if (closed) {
+        dc.Polygon(points);
+      } else {
+        dc.Polyline(points);
+      }
+    }
+    mismatches += image != TracedWhole(points, closed, style, opaque, xorPen, clip, kWidth, kHeight);
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST(QPainterDc, ARectangleWhoseCornersLieNearTheEndsOfTheRangeIsOutlinedAndFilledWhereItShows) {
+  QImage image = Canvas(20, 10);
+  {
+    QPainterDc dc(image);
+    dc.SelectObject(dc.CreateSolidBrush(kv::RgbColor(255, 0, 0)));
+    dc.Rectangle(4, 2, INT32_MAX, INT32_MAX);
+    dc.SelectStockObject(kv::kStockNullPen);
+    dc.Rectangle(INT32_MIN, 7, 3, INT32_MAX);
+  }
+  EXPECT_EQ(Row(image, 1, 0, 20), std::string(20, '.'));
+  EXPECT_EQ(Row(image, 2, 0, 20), "....################");
+  EXPECT_EQ(Row(image, 5, 0, 20), "....#rrrrrrrrrrrrrrr");
+  EXPECT_EQ(Row(image, 8, 0, 20), "rr..#rrrrrrrrrrrrrrr");  // without a pen one pixel narrower
 }
 
 TEST(QPainterDc, ArcsRunCounterClockwiseFromStartToEnd) {

@@ -224,17 +224,18 @@ void QPainterDc::RasterPolyline(std::span<const Point> points, bool closed, cons
   const bool oneRect = rects.size() == 1;
   uint32_t* const bits = bits_;
   const qsizetype stride = wordsPerLine_;
+  // Only the pixels inside the clip's bounds are traced, however far the
+  // line runs beyond them; the dash pattern still runs over all of it.
   auto plot = [&](int32_t x, int32_t y, bool on) {
     if (!on && !opaque) return;
-    if (x < bounds.left || x >= bounds.right || y < bounds.top || y >= bounds.bottom) return;
     if (!oneRect && !clip().Contains({x, y})) return;
     uint32_t& pixel = bits[y * stride + x];
     const uint32_t source = on ? penPixel : gapPixel;
     pixel = rop == kRop2CopyPen ? source : 0xFF000000u | ApplyRop2(rop, source, pixel);
   };
   DashCursor dash(DashRuns(pen.style));
-  for (size_t i = 0; i + 1 < points.size(); ++i) TraceCosmeticLine(points[i], points[i + 1], dash, plot);
-  if (closed) TraceCosmeticLine(points.back(), points.front(), dash, plot);
+  for (size_t i = 0; i + 1 < points.size(); ++i) TraceCosmeticLineInside(points[i], points[i + 1], bounds, dash, plot);
+  if (closed) TraceCosmeticLineInside(points.back(), points.front(), bounds, dash, plot);
 }
 
 void QPainterDc::StrokeOutline(std::span<const Point> points, bool closed) {
