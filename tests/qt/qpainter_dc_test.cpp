@@ -16,6 +16,7 @@
 
 #include "platform/gdi/cosmetic_line.h"
 #include "platform/gdi/gdi_constants.h"
+#include "platform/gdi/shape_reach.h"
 #include "qt/image_rows.h"
 #include "support/temp_dir.h"
 
@@ -336,6 +337,83 @@ TEST(QPainterDc, ARectangleWhoseCornersLieNearTheEndsOfTheRangeIsOutlinedAndFill
   EXPECT_EQ(Row(image, 2, 0, 20), "....################");
   EXPECT_EQ(Row(image, 5, 0, 20), "....#rrrrrrrrrrrrrrr");
   EXPECT_EQ(Row(image, 8, 0, 20), "rr..#rrrrrrrrrrrrrrr");  // without a pen one pixel narrower
+}
+
+// Pixels of `image` inside `area`, the rest white.
+QImage Inside(const QImage& image, const kv::Rect& area) {
+  QImage kept = Canvas(image.width(), image.height());
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) kept.setPixel(x, y, image.pixel(x, y));
+  }
+  return kept;
+}
+
+TEST(QPainterDc, HugeCurvedShapesShowInASmallClipWhatTheyShowWhenDrawnWhole) {
+  constexpr int kSide = 300;
+  enum Shape { kEllipse, kRoundRect, kArc };
+  // Outlines running through the image near x = 150, their insides to the
+  // left; the smaller box has a rounded corner in the image.
+  const kv::Rect boxes[] = {{-39850, -19850, 151, 20151}, {-1000, -1000, 151, 151}};
+  // Clips deep inside, inside a rounded corner, beyond the outline, across it.
+  const kv::Rect clips[] = {{10, 100, 60, 200}, {40, 20, 60, 40}, {200, 50, 300, 250}, {140, 140, 160, 160}};
+  struct Pen {
+    int32_t style, width;
+  };
+  const Pen pens[] = {{kv::kPenSolid, 0}, {kv::kPenDash, 0}, {kv::kPenSolid, 10}, {kv::kPenNull, 0}};
+  const kv::Size corner{400, 300};
+  int reaches[3] = {};
+  for (const Shape shape : {kEllipse, kRoundRect, kArc}) {
+    for (const kv::Rect& box : boxes) {
+      for (const kv::Rect& clip : clips) {
+        for (const Pen& pen : pens) {
+          const int32_t width = std::max(pen.width, 1);
+          ++reaches[static_cast<int>(shape == kRoundRect ? kv::RoundRectReach(box, corner, clip, width)
+                                                         : kv::EllipseReach(box, clip, width))];
+          for (const int32_t rop : {kv::kRop2CopyPen, kv::kRop2XorPen, kv::kRop2Not}) {
+            for (const int brush : {0, 1, 2}) {
+              auto draw = [&](QImage& image, const kv::Rect& visible) {
+                QPainterDc dc(image);
+                dc.SetVisibleRegion(kv::ClipRegion(visible));
+                dc.SetROP2(rop);
+                dc.SetBkColor(kv::RgbColor(0, 0, 255));
+                dc.SelectObject(pen.style == kv::kPenNull
+                                    ? dc.GetStockObject(kv::kStockNullPen)
+                                    : dc.CreatePen(pen.style, pen.width, kv::RgbColor(0, 128, 0)));
+                dc.SelectObject(brush == 0   ? dc.GetStockObject(kv::kStockNullBrush)
+                                : brush == 1 ? dc.CreateSolidBrush(kv::RgbColor(255, 0, 0))
+                                             : dc.CreateHatchBrush(kv::kHatchBDiagonal, kv::RgbColor(255, 0, 0)));
+                if (shape == kEllipse) dc.Ellipse(box.left, box.top, box.right, box.bottom);
+                if (shape == kRoundRect) dc.RoundRect(box.left, box.top, box.right, box.bottom, corner.cx, corner.cy);
+                if (shape == kArc) dc.Arc(box.left, box.top, box.right, box.bottom, 200, -100, 200, 100);
+              };
+              QImage whole = Canvas(kSide, kSide), clipped = Canvas(kSide, kSide);
+              draw(whole, {0, 0, kSide, kSide});
+              draw(clipped, clip);
+              ASSERT_EQ(clipped, Inside(whole, clip))
+                  << "shape " << shape << " box " << box.left << " clip " << clip.left << "," << clip.top << " pen "
+                  << pen.style << "/" << pen.width << " rop " << rop << " brush " << brush;
+            }
+          }
+        }
+      }
+    }
+  }
+  // Each case came up: outside, all around, crossing.
+  EXPECT_GT(reaches[0], 0);
+  EXPECT_GT(reaches[1], 0);
+  EXPECT_GT(reaches[2], 0);
+}
+
+TEST(QPainterDc, AnEllipseAllAroundTheImageFillsItAndOneBesideItDrawsNothing) {
+  QImage image = Canvas(40, 30);
+  {
+    QPainterDc dc(image);
+    dc.SelectObject(dc.CreateSolidBrush(kv::RgbColor(255, 0, 0)));
+    dc.Ellipse(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
+    dc.SelectStockObject(kv::kStockBlackBrush);
+    dc.Ellipse(-2000000000, 31, 2000000000, 2000000000);  // its top lies just below the image
+  }
+  for (int y = 0; y < 30; ++y) EXPECT_EQ(Row(image, y, 0, 40), std::string(40, 'r')) << y;
 }
 
 TEST(QPainterDc, ArcsRunCounterClockwiseFromStartToEnd) {
