@@ -184,6 +184,37 @@ TEST(CosmeticLine, TracingInsideABoxKeepsTheLinesOwnTiesAndEnds) {
   }
 }
 
+TEST(CosmeticLine, TracingInsideSeveralBoxesPlotsEachPixelOfTheWholeLineInThemOnceAndInOrder) {
+  // Overlapping, touching and apart.
+  const Rect boxes[] = {{0, 0, 30, 30}, {20, 20, 50, 40}, {50, 0, 60, 10}, {-40, 35, -10, 60}, {25, 5, 28, 80}};
+  auto inAny = [&](Point p) { return std::any_of(std::begin(boxes), std::end(boxes), [p](const Rect& b) { return b.Contains(p); }); };
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int32_t> coordinate(-400, 400);
+  std::vector<kv::LineSteps> runs;
+  for (int i = 0; i < 4000; ++i) {
+    const Point from{coordinate(random), coordinate(random)}, to{coordinate(random), coordinate(random)};
+    const int32_t style = kEveryStyle[i % 5];
+    Plotted whole, inside;
+    std::string wholeProbe, insideProbe;
+    kv::DashCursor wholeDash(kv::DashRuns(style)), insideDash(kv::DashRuns(style));
+    kv::TraceCosmeticLine(from, to, wholeDash, [&](int32_t x, int32_t y, bool on) {
+      if (!inAny({x, y})) return;
+      whole.pixels.push_back({x, y});
+      whole.pattern += on ? '#' : '.';
+    });
+    const kv::CosmeticLine line(from, to);
+    line.StepsInside(boxes, runs);
+    line.Trace(runs, insideDash, [&](int32_t x, int32_t y, bool on) {
+      inside.pixels.push_back({x, y});
+      inside.pattern += on ? '#' : '.';
+    });
+    for (int k = 0; k < 30; ++k) wholeProbe += wholeDash.Step() ? '#' : '.', insideProbe += insideDash.Step() ? '#' : '.';
+    ASSERT_EQ(inside.pixels, whole.pixels) << from.x << "," << from.y << " " << to.x << "," << to.y;
+    ASSERT_EQ(inside.pattern, whole.pattern);
+    ASSERT_EQ(insideProbe, wholeProbe);
+  }
+}
+
 // The line's pixel at step i from its definition: the major coordinate
 // moves by one per step, the minor one is i * minor / major rounded to the
 // nearest, halves toward the start; the pattern is at step i modulo its length.

@@ -87,4 +87,22 @@ LineSteps CosmeticLine::StepsInside(const Rect& box) const {
   return {first, last};
 }
 
+void CosmeticLine::StepsInside(std::span<const Rect> boxes, std::vector<LineSteps>& runs) const {
+  runs.clear();
+  for (const Rect& box : boxes) {
+    if (const LineSteps steps = StepsInside(box); !steps.IsEmpty()) runs.push_back(steps);
+  }
+  std::sort(runs.begin(), runs.end(), [](const LineSteps& a, const LineSteps& b) { return a.first < b.first; });
+  // Runs that overlap or touch become one.
+  size_t kept = 0;
+  for (const LineSteps& steps : runs) {
+    if (kept > 0 && steps.first <= runs[kept - 1].last) {
+      runs[kept - 1].last = std::max(runs[kept - 1].last, steps.last);
+    } else {
+      runs[kept++] = steps;
+    }
+  }
+  runs.resize(kept);
+}
+
 }  // namespace kv

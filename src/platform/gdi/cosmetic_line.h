@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <vector>
 
 #include "platform/gdi/gdi_geometry.h"
 
@@ -62,13 +63,23 @@ class CosmeticLine {
   // The steps whose pixels lie inside the normalised box (right and bottom
   // outside); they follow one another, as the line enters the box once.
   LineSteps StepsInside(const Rect& box) const;
+  // The steps whose pixels lie inside any of the boxes (which may overlap),
+  // as runs in order with none in common, into `runs`.
+  void StepsInside(std::span<const Rect> boxes, std::vector<LineSteps>& runs) const;
 
-  // Calls plot(x, y, on) for the pixels of `steps`, `dash` standing at the
-  // line's start; afterwards `dash` stands where the whole line leaves it.
+  // Calls plot(x, y, on) for the pixels of the runs of steps (in order, none
+  // in common), `dash` standing at the line's start; afterwards `dash`
+  // stands where the whole line leaves it.
   template <class Plot>
-  void Trace(LineSteps steps, DashCursor& dash, Plot&& plot) const;
+  void Trace(std::span<const LineSteps> runs, DashCursor& dash, Plot&& plot) const;
+  template <class Plot>
+  void Trace(LineSteps steps, DashCursor& dash, Plot&& plot) const {
+    Trace(std::span<const LineSteps>(&steps, 1), dash, plot);
+  }
 
  private:
+  template <class Plot>
+  void TraceRun(LineSteps steps, DashCursor& dash, Plot&& plot) const;
   // How many times the minor coordinate has moved at step i (0 <= i <= major).
   int64_t MinorMovesAt(int64_t step) const;
   // The first step at which the minor coordinate has moved `moves` times
@@ -84,12 +95,19 @@ class CosmeticLine {
 };
 
 template <class Plot>
-void CosmeticLine::Trace(LineSteps steps, DashCursor& dash, Plot&& plot) const {
-  if (steps.IsEmpty()) {
-    dash.Skip(static_cast<uint64_t>(major_));
-    return;
+void CosmeticLine::Trace(std::span<const LineSteps> runs, DashCursor& dash, Plot&& plot) const {
+  int64_t at = 0;
+  for (const LineSteps& steps : runs) {
+    if (steps.IsEmpty()) continue;
+    dash.Skip(static_cast<uint64_t>(steps.first - at));
+    TraceRun(steps, dash, plot);
+    at = steps.last;
   }
-  dash.Skip(static_cast<uint64_t>(steps.first));
+  dash.Skip(static_cast<uint64_t>(major_ - at));
+}
+
+template <class Plot>
+void CosmeticLine::TraceRun(LineSteps steps, DashCursor& dash, Plot&& plot) const {
   // The walk picks up at the first step as if it had come all the way:
   // same position, same error term.
   int64_t along = int64_t{xMajor_ ? from_.x : from_.y} + alongStep_ * steps.first;
@@ -109,7 +127,6 @@ void CosmeticLine::Trace(LineSteps steps, DashCursor& dash, Plot&& plot) const {
       error -= 2 * major_;
     }
   }
-  dash.Skip(static_cast<uint64_t>(major_ - steps.last));
 }
 
 // Every pixel of the line from `from` to `to`, calling plot(x, y, on).

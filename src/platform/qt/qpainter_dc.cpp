@@ -220,22 +220,30 @@ void QPainterDc::RasterPolyline(std::span<const Point> points, bool closed, cons
   const uint32_t gapPixel = ToPixel(ColorBits(GetBkColor()));
   const std::span<const Rect> rects = clip().rects();
   if (rects.empty()) return;
-  const Rect bounds = rects.size() == 1 ? rects[0] : clip().Bounds();
-  const bool oneRect = rects.size() == 1;
+  const Rect& bounds = clip().Bounds();
   uint32_t* const bits = bits_;
   const qsizetype stride = wordsPerLine_;
-  // Only the pixels inside the clip's bounds are traced, however far the
-  // line runs beyond them; the dash pattern still runs over all of it.
   auto plot = [&](int32_t x, int32_t y, bool on) {
     if (!on && !opaque) return;
-    if (!oneRect && !clip().Contains({x, y})) return;
     uint32_t& pixel = bits[y * stride + x];
     const uint32_t source = on ? penPixel : gapPixel;
     pixel = rop == kRop2CopyPen ? source : 0xFF000000u | ApplyRop2(rop, source, pixel);
   };
+  // Only the steps inside the clip are traced, however far the line runs
+  // beyond it; the dash pattern still runs over all of it.
   DashCursor dash(DashRuns(pen.style));
-  for (size_t i = 0; i + 1 < points.size(); ++i) TraceCosmeticLineInside(points[i], points[i + 1], bounds, dash, plot);
-  if (closed) TraceCosmeticLineInside(points.back(), points.front(), bounds, dash, plot);
+  auto trace = [&](Point from, Point to) {
+    const CosmeticLine line(from, to);
+    const LineSteps inBounds = line.StepsInside(bounds);
+    if (rects.size() == 1 || inBounds.IsEmpty()) {
+      line.Trace(inBounds, dash, plot);
+      return;
+    }
+    line.StepsInside(rects, clipRuns_);
+    line.Trace(clipRuns_, dash, plot);
+  };
+  for (size_t i = 0; i + 1 < points.size(); ++i) trace(points[i], points[i + 1]);
+  if (closed) trace(points.back(), points.front());
 }
 
 void QPainterDc::StrokeOutline(std::span<const Point> points, bool closed) {

@@ -15,7 +15,9 @@
 #include <QPen>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "platform/gdi/cosmetic_line.h"
 #include "platform/gdi/dc.h"
 #include "platform/qt/font_realizer.h"
 
@@ -82,6 +84,7 @@ class QPainterDc final : public Dc {
   QImage* image_ = nullptr;  // set when pixels may be written directly
   uint32_t* bits_ = nullptr;
   qsizetype wordsPerLine_ = 0;
+  std::vector<LineSteps> clipRuns_;  // the steps of a line in a clip of several rectangles
 
   uint32_t appliedClipRevision_ = ~0u;
   QPainter::CompositionMode appliedComposition_ = QPainter::CompositionMode_SourceOver;
