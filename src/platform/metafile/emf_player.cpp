@@ -381,7 +381,7 @@ void PlayEmfRecords(Playback& playback, const MetafileBytes& data, const EmfHead
        ++played) {
     const uint32_t type = data.U32(offset);
     const uint32_t size = data.U32(offset + 4);
-    if (size < kEmfRecordHeaderBytes || size > end - offset || type == kEmrEof) break;
+    if (size < kEmfRecordHeaderBytes || size > end - offset || type == kEmrEof || !playback.Spend(kWorkPerRecord)) break;
     PlayEmfRecord(playback, data.Sub(offset, size));
     offset += size;
   }

@@ -37,6 +37,13 @@ constexpr double kPaintedClipAreas = 256;
 constexpr double kBudgetAreaFloor = 1 << 20;
 constexpr double kWorkPerPoint = 32;
 constexpr double kWorkPerCharacter = 1024;
+// What else a picture's records cost, in the same pixels: each drawing call
+// besides its area, each record played, each object it creates, each
+// rectangle a clip operation goes through.
+constexpr double kWorkPerCall = 1024;
+constexpr double kWorkPerRecord = 64;
+constexpr double kWorkPerObject = 64;
+constexpr double kWorkPerClipRect = 16;
 // Device sizes: pen widths and font heights in pixels.
 constexpr int32_t kMaxPenPixels = 1 << 14;
 constexpr int32_t kMaxFontPixels = 1 << 14;

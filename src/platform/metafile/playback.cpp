@@ -35,6 +35,13 @@ constexpr uint32_t kStockWhiteBrushId = 0, kStockLtGrayBrushId = 1, kStockGrayBr
                    kStockNullPenId = 8, kStockFirstFontId = 10, kStockLastFontId = 17, kStockDcBrushId = 18,
                    kStockDcPenId = 19;
 
+// Two regions that have no pixel in common, as one.
+ClipRegion Joined(const ClipRegion& a, const ClipRegion& b) {
+  std::vector<Rect> rects(a.rects().begin(), a.rects().end());
+  rects.insert(rects.end(), b.rects().begin(), b.rects().end());
+  return ClipRegion::FromRects(rects);
+}
+
 }  // namespace
 
 Playback::Playback(Dc& dc, const PlaybackFrame& frame, const ClipRegion& base)
@@ -61,21 +68,21 @@ Playback::~Playback() {
 
 // ---- Object table ----
 
-void Playback::SetObjectTableSize(uint32_t entries) { objectTableSize_ = std::min(entries, kMaxMetafileObjects); }
+void Playback::SetObjectTableSize(uint32_t entries) {
+  objectTableSize_ = std::min(entries, kMaxMetafileObjects);
+  objects_.clear();
+  freeSlots_.Reset(objectTableSize_);
+}
 
 bool Playback::StoreObject(uint32_t index, const MetaObject& object) {
-  if (index >= objectTableSize_) return false;
+  if (!Spend(kWorkPerObject) || index >= objectTableSize_) return false;
   if (index >= objects_.size()) objects_.resize(index + 1);
   objects_[index] = object;
+  freeSlots_.Take(index);
   return true;
 }
 
-std::optional<uint32_t> Playback::FirstFreeObject() const {
-  for (uint32_t i = 0; i < objectTableSize_; ++i) {
-    if (i >= objects_.size() || objects_[i].kind == MetaObjectKind::kNone) return i;
-  }
-  return std::nullopt;
-}
+std::optional<uint32_t> Playback::FirstFreeObject() const { return freeSlots_.LowestFree(); }
 
 void Playback::SelectObject(uint32_t index) {
   if ((index & kStockObjectFlag) != 0) {
@@ -118,7 +125,9 @@ void Playback::SelectStockObject(uint32_t id) {
 
 void Playback::DeleteObject(uint32_t index) {
   // What is selected stays in use: the state holds its own copy.
-  if (index < objects_.size()) objects_[index] = MetaObject{};
+  if (index >= objects_.size()) return;
+  objects_[index] = MetaObject{};
+  freeSlots_.Release(index);
 }
 
 // ---- Attributes ----
@@ -263,13 +272,14 @@ std::vector<PointD> Playback::ToDevice(std::span<const PointD> logical) const {
 // ---- Saved states ----
 
 void Playback::SaveDC() {
-  if (saved_.size() < kMaxMetafileSaveDepth) saved_.push_back(state_);
+  if (saved_.size() < kMaxMetafileSaveDepth && Spend(ClipWork(state_.metaClip))) saved_.push_back(state_);
 }
 
 void Playback::RestoreDC(int32_t level) {
   const auto depth = static_cast<int64_t>(saved_.size());
   const int64_t index = level > 0 ? int64_t{level} - 1 : depth + level;
   if (level == 0 || index < 0 || index >= depth) return;
+  if (!Spend(ClipWork(saved_[static_cast<size_t>(index)].metaClip))) return;
   state_ = saved_[static_cast<size_t>(index)];
   saved_.resize(static_cast<size_t>(index));
   UpdateTransform();
@@ -278,8 +288,14 @@ void Playback::RestoreDC(int32_t level) {
 
 // ---- Clipping ----
 
+double Playback::ClipWork(size_t rects) { return kWorkPerClipRect * static_cast<double>(rects + 1); }
+double Playback::ClipWork(const ClipRegion& clip) { return ClipWork(clip.rects().size()); }
+double Playback::ClipWork(const std::optional<ClipRegion>& clip) { return clip ? ClipWork(*clip) : ClipWork(0); }
+
+
 void Playback::SetMetaClip(std::optional<ClipRegion> clip) {
   if (clip && clip->rects().size() > kMaxClipRects) return;  // too fragmented: the clip stays as it was
+  if (!Spend(ClipWork(clip) * static_cast<double>(base_.rects().size() + 1))) return;
   state_.metaClip = std::move(clip);
   effectiveClip_ = base_;
   if (state_.metaClip) effectiveClip_.Intersect(*state_.metaClip);
@@ -306,31 +322,68 @@ ClipRegion Playback::FrameRegion(std::span<const Rect> frameRects) const {
   return ClipRegion::FromRects(rects);
 }
 
+ClipRegion Playback::CurrentClip() const { return state_.metaClip ? *state_.metaClip : ClipRegion(base_.Bounds()); }
+
 void Playback::IntersectClipRect(PointD a, PointD b) {
-  ClipRegion clip = state_.metaClip ? *state_.metaClip : ClipRegion(base_.Bounds());
+  ClipRegion clip = CurrentClip();
+  if (!Spend(ClipWork(clip))) return;
   clip.Intersect(DeviceBox(a, b));
   SetMetaClip(std::move(clip));
 }
 
 void Playback::ExcludeClipRect(PointD a, PointD b) {
-  ClipRegion clip = state_.metaClip ? *state_.metaClip : ClipRegion(base_.Bounds());
+  ClipRegion clip = CurrentClip();
+  if (!Spend(ClipWork(clip))) return;
   clip.Subtract(DeviceBox(a, b));
   SetMetaClip(std::move(clip));
 }
 
+// Rectangle by rectangle, each step paid for; pieces beyond kMaxClipRects
+// give up as a result of that many would.
+bool Playback::SubtractPaid(ClipRegion& from, const ClipRegion& cut) {
+  for (const Rect& r : cut.rects()) {
+    if (!Spend(ClipWork(from))) return false;
+    from.Subtract(r);
+    if (from.rects().size() > kMaxClipRects) return false;
+  }
+  return true;
+}
+
+bool Playback::IntersectPaid(ClipRegion& region, const ClipRegion& other) {
+  std::vector<Rect> common;
+  for (const Rect& mine : region.rects()) {
+    if (!Spend(ClipWork(other))) return false;
+    ClipRegion part = other;
+    part.Intersect(mine);
+    common.insert(common.end(), part.rects().begin(), part.rects().end());
+    if (common.size() > kMaxClipRects) return false;
+  }
+  region = ClipRegion::FromRects(common);
+  return true;
+}
+
 void Playback::SelectClipRegion(std::span<const Rect> frameRects, uint32_t mode) {
+  if (!Spend(ClipWork(frameRects.size()))) return;
   const ClipRegion region = FrameRegion(frameRects);
-  ClipRegion current = state_.metaClip ? *state_.metaClip : ClipRegion(base_.Bounds());
+  ClipRegion current = CurrentClip();
   switch (mode) {
     case kRgnCopy: SetMetaClip(region); return;
-    case kRgnAnd: current.Intersect(region); break;
-    case kRgnOr: current.Unite(region); break;
-    case kRgnDiff: current.Subtract(region); break;
+    case kRgnAnd:
+      if (!IntersectPaid(current, region)) return;
+      break;
+    case kRgnOr: {
+      ClipRegion added = region;
+      if (!SubtractPaid(added, current)) return;
+      current = Joined(current, added);
+      break;
+    }
+    case kRgnDiff:
+      if (!SubtractPaid(current, region)) return;
+      break;
     case kRgnXor: {
       ClipRegion outside = region;
-      outside.Subtract(current);
-      current.Subtract(region);
-      current.Unite(outside);
+      if (!SubtractPaid(outside, current) || !SubtractPaid(current, region)) return;
+      current = Joined(current, outside);
       break;
     }
     default: return;
@@ -341,7 +394,7 @@ void Playback::SelectClipRegion(std::span<const Rect> frameRects, uint32_t mode)
 void Playback::ResetClip() { SetMetaClip(std::nullopt); }
 
 void Playback::OffsetClipRegion(PointD by) {
-  if (!state_.metaClip) return;
+  if (!state_.metaClip || !Spend(ClipWork(state_.metaClip))) return;
   const PointD d = total_.ApplyVector(by);
   ClipRegion moved = *state_.metaClip;
   moved.Offset(DevicePixel(d.x), DevicePixel(d.y));
@@ -366,11 +419,20 @@ int32_t Playback::DevicePenWidth(const MetaPen& pen) const {
 bool Playback::Afford(const Rect& bounds, double work) {
   const Rect inside = bounds.Normalized().Intersected(effectiveClip_.Bounds());
   const double area = inside.IsEmpty() ? 1.0 : static_cast<double>(inside.Width() + 1) * (inside.Height() + 1);
-  if (area + work > workLeft_) {
+  return Spend(area + work + kWorkPerCall + ClipWork(effectiveClip_));
+}
+
+double Playback::PointWork() const {
+  // A line's segments are traced rectangle by rectangle of a clip of several.
+  return kWorkPerPoint + (effectiveClip_.rects().size() > 1 ? ClipWork(effectiveClip_) : 0);
+}
+
+bool Playback::Spend(double work) {
+  if (work > workLeft_) {
     workLeft_ = 0;
     return false;
   }
-  workLeft_ -= area + work;
+  workLeft_ -= work;
   return true;
 }
 
@@ -435,6 +497,7 @@ int32_t Playback::RealizedFontHeight() const {
 bool Playback::Prepare(bool pen, bool brush, bool font) {
   if (!total_.IsFinite() || effectiveClip_.IsEmpty()) return false;
   if (clipDirty_) {
+    if (!Spend(ClipWork(effectiveClip_))) return false;
     dc_.SelectClipRgn(&effectiveClip_);
     clipDirty_ = false;
   }

@@ -318,6 +318,7 @@ bool ReadWmfPicture(std::span<const uint8_t> data, WmfPicture* picture) {
 void PlayWmfRecords(Playback& playback, const MetafileBytes& data, const WmfPicture& picture) {
   playback.SetObjectTableSize(picture.objects);
   ForEachRecord(data, picture.recordsOffset, [&playback](const MetafileBytes& r, uint16_t function) {
+    if (!playback.Spend(kWorkPerRecord)) return false;
     PlayRecord(playback, r, function);
     return !playback.Exhausted();
   });
