@@ -89,7 +89,15 @@ LineSteps CosmeticLine::StepsInside(const Rect& box) const {
 
 void CosmeticLine::StepsInside(std::span<const Rect> boxes, std::vector<LineSteps>& runs) const {
   runs.clear();
+  if (major_ == 0) return;
+  // The box around the line's pixels, which most boxes of a large region miss.
+  const int64_t alongEnd = int64_t{xMajor_ ? from_.x : from_.y} + alongStep_ * (major_ - 1);
+  const int64_t acrossEnd = int64_t{xMajor_ ? from_.y : from_.x} + acrossStep_ * MinorMovesAt(major_ - 1);
+  const int64_t endX = xMajor_ ? alongEnd : acrossEnd, endY = xMajor_ ? acrossEnd : alongEnd;
+  const int64_t left = std::min<int64_t>(from_.x, endX), right = std::max<int64_t>(from_.x, endX);
+  const int64_t top = std::min<int64_t>(from_.y, endY), bottom = std::max<int64_t>(from_.y, endY);
   for (const Rect& box : boxes) {
+    if (box.right <= left || box.left > right || box.bottom <= top || box.top > bottom) continue;
     if (const LineSteps steps = StepsInside(box); !steps.IsEmpty()) runs.push_back(steps);
   }
   std::sort(runs.begin(), runs.end(), [](const LineSteps& a, const LineSteps& b) { return a.first < b.first; });
