@@ -19,6 +19,7 @@ class FreeSlots {
 
  private:
   uint32_t entries_ = 0;
+  uint32_t takenCount_ = 0;
   std::vector<uint64_t> taken_;      // bit i % 64 of word i / 64: entry i
   std::vector<uint64_t> fullWords_;  // bit w % 64 of word w / 64: word w of taken_ is full
 };

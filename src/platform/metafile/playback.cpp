@@ -422,6 +422,21 @@ bool Playback::Afford(const Rect& bounds, double work) {
   return Spend(area + work + kWorkPerCall + ClipWork(effectiveClip_));
 }
 
+double Playback::LinePixels(std::span<const Point> points, bool closed) const {
+  // A segment sets no more pixels than the clip is long, each as wide as the pen.
+  const Rect& bounds = effectiveClip_.Bounds();
+  const double reach = static_cast<double>(std::max(bounds.Width(), bounds.Height()));
+  const double width = std::max(1, DevicePenWidth(state_.pen));
+  double pixels = 0;
+  for (size_t i = 0; i < points.size(); ++i) {
+    if (i + 1 == points.size() && !closed) break;
+    const Point a = points[i], b = points[(i + 1) % points.size()];
+    const double length = static_cast<double>(std::max(std::llabs(int64_t{b.x} - a.x), std::llabs(int64_t{b.y} - a.y)));
+    pixels += std::min(length, reach) * width;
+  }
+  return kWorkPerLinePixel * pixels;
+}
+
 double Playback::PointWork() const {
   // A line's segments are traced rectangle by rectangle of a clip of several.
   return kWorkPerPoint + (effectiveClip_.rects().size() > 1 ? ClipWork(effectiveClip_) : 0);
@@ -473,19 +488,21 @@ void Playback::RealizeBrush(const MetaBrush& brush) {
   realizedBrush_ = Reselect(object, stock < 0, brushObject_) ? std::optional(key) : std::nullopt;
 }
 
-void Playback::RealizeFont() {
+bool Playback::RealizeFont() {
   const bool stock = state_.stockFont;
   const LogFont device = stock ? LogFont{} : DeviceFontOf(state_.font, total_);
   if (realizedFont_ && realizedFont_->first == stock &&
       std::memcmp(&realizedFont_->second, &device, sizeof device) == 0) {
-    return;
+    return true;
   }
+  if (!Spend(kWorkPerFont)) return false;
   const GdiObject object = stock ? dc_.GetStockObject(kStockSystemFont) : dc_.CreateFontIndirect(device);
   if (Reselect(object, !stock, fontObject_)) {
     realizedFont_.emplace(stock, device);
   } else {
     realizedFont_.reset();
   }
+  return true;
 }
 
 int32_t Playback::RealizedFontHeight() const {
@@ -511,7 +528,7 @@ bool Playback::Prepare(bool pen, bool brush, bool font) {
     const uint32_t align = state_.textAlign & (kTaUpdateCp | kTaHorizontalMask | kTaVerticalMask);
     if (dc_.GetTextAlign() != align) dc_.SetTextAlign(align);
     if (dc_.GetTextColor() != state_.textColor) dc_.SetTextColor(state_.textColor);
-    RealizeFont();
+    if (!RealizeFont()) return false;
   }
   return true;
 }

@@ -287,7 +287,8 @@ class Playback {
   bool Prepare(bool pen, bool brush, bool font);
   void RealizePen(const MetaPen& pen);
   void RealizeBrush(const MetaBrush& brush);
-  void RealizeFont();
+  // False when the budget cannot pay for a new font.
+  bool RealizeFont();
   // The cell height in pixels of the font the Dc has (16 for the stock one).
   int32_t RealizedFontHeight() const;
   // Selects what the Dc is to draw with and deletes the object made for
@@ -301,6 +302,9 @@ class Playback {
   bool Afford(const Rect& bounds, double work = 0);
   // What each point of a line or outline costs in the clip in force.
   double PointWork() const;
+  // The pixels a line through the points (back to the first when closed)
+  // can set inside the clip.
+  double LinePixels(std::span<const Point> points, bool closed) const;
   BoxD GuardBox() const;
 
   // Shapes: figures go to the open path, or are drawn.

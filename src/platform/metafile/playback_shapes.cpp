@@ -127,10 +127,10 @@ void Playback::StrokeFigures(const std::vector<Figure>& figures) {
     std::vector<PointD> line = figure.points;
     if (figure.closed) line.push_back(line.front());
     // Every point the shape had counts, also those cut away.
-    const double work = PointWork() * static_cast<double>(line.size());
+    double work = PointWork() * static_cast<double>(line.size());
     if (InsideGuard(line)) {
       const std::vector<Point> pixels = ToPixels(line);
-      if (Afford(BoundsOf(pixels), work)) dc_.Polyline(pixels);
+      if (Afford(BoundsOf(pixels), work + LinePixels(pixels, false))) dc_.Polyline(pixels);
       continue;
     }
     const std::vector<std::vector<PointD>> runs = ClipPolylineToBox(line, guard);
@@ -139,6 +139,7 @@ void Playback::StrokeFigures(const std::vector<Figure>& figures) {
     for (const std::vector<PointD>& run : runs) {
       pixelRuns.push_back(ToPixels(run));
       all.insert(all.end(), pixelRuns.back().begin(), pixelRuns.back().end());
+      work += LinePixels(pixelRuns.back(), false);
     }
     if (!Afford(BoundsOf(all), work)) return;
     for (const std::vector<Point>& run : pixelRuns) dc_.Polyline(run);
@@ -157,6 +158,7 @@ void Playback::FillFigures(const std::vector<Figure>& figures, bool withPen) {
     const std::vector<Point> ring =
         ToPixels(InsideGuard(figure.points) ? figure.points : ClipPolygonToBox(figure.points, guard));
     if (ring.size() < 2) continue;
+    if (withPen) work += LinePixels(ring, true);
     points.insert(points.end(), ring.begin(), ring.end());
     counts.push_back(static_cast<int32_t>(ring.size()));
   }
