@@ -64,6 +64,11 @@ QPolygon ToQPolygon(std::span<const Point> points) {
   return polygon;
 }
 
+// A box Qt takes in int: one within the device.
+QRect ToQRect(const Rect& r) {
+  return QRect(r.left, r.top, static_cast<int>(r.Width()), static_cast<int>(r.Height()));
+}
+
 // The shape's box as Qt draws outlines: x from left to right - 1.
 QRectF OutlineBox(const Rect& box) {
   return QRectF(box.left, box.top, static_cast<qreal>(box.Width() - 1), static_cast<qreal>(box.Height() - 1));
@@ -306,9 +311,10 @@ void QPainterDc::DeviceRectangle(const Rect& box) {
     } else if (pen.IsCosmetic()) {
       fill = {box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
     }
-    if (!fill.IsEmpty() && PrepareShape(false, true)) {
-      painter_->drawRect(QRect(fill.left, fill.top, static_cast<int>(fill.Width()), static_cast<int>(fill.Height())));
-    }
+    // Only what the clip lets through, so that a box reaching the ends of
+    // the int32 range is not too wide for Qt.
+    fill = fill.Intersected(clip().Bounds());
+    if (!fill.IsEmpty() && PrepareShape(false, true)) painter_->drawRect(ToQRect(fill));
   }
   if (pen.IsNull()) return;
   const int32_t right = box.right - 1, bottom = box.bottom - 1;
@@ -388,7 +394,8 @@ void QPainterDc::DevicePatBlt(const Rect& box, uint32_t rop) {
   ApplyBackground();
   ApplyPen(QPen(Qt::NoPen));
   ApplyBrush(brush);
-  painter_->drawRect(QRect(box.left, box.top, static_cast<int>(box.Width()), static_cast<int>(box.Height())));
+  const Rect shown = box.Intersected(clip().Bounds());
+  if (!shown.IsEmpty()) painter_->drawRect(ToQRect(shown));
 }
 
 void QPainterDc::DeviceStretchDib(const Rect& box, const DibPixels& bitmap, bool mirrorX, bool mirrorY,
@@ -407,7 +414,7 @@ void QPainterDc::DeviceStretchDib(const Rect& box, const DibPixels& bitmap, bool
   if (rop == kSrcInvert) mode = QPainter::RasterOp_SourceXorDestination;
   ApplyClip();
   ApplyComposition(mode);
-  painter_->drawImage(QRect(box.left, box.top, static_cast<int>(box.Width()), static_cast<int>(box.Height())), image);
+  painter_->drawImage(QRectF(box.left, box.top, static_cast<qreal>(box.Width()), static_cast<qreal>(box.Height())), image);
 }
 
 // ---- Text ----
