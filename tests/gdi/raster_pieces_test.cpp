@@ -113,7 +113,8 @@ Plotted WholeTraceInside(Point from, Point to, const Rect& box, int32_t style, s
 Plotted TracedInside(Point from, Point to, const Rect& box, int32_t style, std::string* probe) {
   Plotted out;
   kv::DashCursor dash(kv::DashRuns(style));
-  kv::TraceCosmeticLineInside(from, to, box, dash, [&](int32_t x, int32_t y, bool on) {
+  const kv::CosmeticLine line(from, to);
+  line.Trace(line.StepsInside(box), dash, [&](int32_t x, int32_t y, bool on) {
     out.pixels.push_back({x, y});
     out.pattern += on ? '#' : '.';
   });

@@ -136,12 +136,4 @@ void TraceCosmeticLine(Point from, Point to, DashCursor& dash, Plot&& plot) {
   line.Trace({0, line.StepCount()}, dash, plot);
 }
 
-// Only the pixels of that line that lie inside `box`, the pattern moved on
-// over the whole line.
-template <class Plot>
-void TraceCosmeticLineInside(Point from, Point to, const Rect& box, DashCursor& dash, Plot&& plot) {
-  const CosmeticLine line(from, to);
-  line.Trace(line.StepsInside(box), dash, plot);
-}
-
 }  // namespace kv
