@@ -32,6 +32,7 @@
 #include "data/config_tables.h"
 #include "data/element_kinds.h"
 #include "data/library_store.h"
+#include "data/reference_frame.h"
 #include "data/sheet_creation.h"
 #include "data/sheet_document.h"
 #include "platform/core/byte_order.h"
@@ -138,22 +139,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span<const uint8_t> sheet = rest.first(std::min(sheetBytes, kMaxSheetBytes));
   const std::span<const uint8_t> picture = rest.subspan(sheetBytes);
 
-  kv::CSchDoc document;
-  kv::MemorySource source(sheet);
-  kv::LoadArchive archive{source, ""};
-  if (!document.Serialize(archive)) {
-    kv::ReleaseLibraries();
-    return 0;
-  }
   kv::ScreenState screen;
   screen.transform = {At<int32_t>(data, 0), At<int32_t>(data, 4), At<int32_t>(data, 8)};
   const int32_t bkMode = options & 4 ? kv::kBkOpaque : kv::kBkTransparent;
-  if (options & 1) {
+  kv::CSchDoc document;
+  kv::MemorySource source(sheet);
+  kv::LoadArchive archive{source, ""};
+  // A sheet that does not load draws nothing; the picture still plays.
+  const bool loaded = document.Serialize(archive);
+  if (loaded && (options & 1)) {
     kv::OffscreenSheetView view(document, kImageWidth, kImageHeight);
     view.InitialUpdate();
     view.Core().ShowAt(screen.transform.zoom, screen.transform.originX, screen.transform.originY);
     view.Repaint();
-  } else {
+  } else if (loaded) {
     QImage image(kImageWidth, kImageHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     kv::QPainterDc dc(image);
@@ -167,9 +166,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kv::QPainterDc dc(image);
     dc.SetBkMode(bkMode);
     std::vector<uint8_t> list = PictureList(picture, data);
+    kv::SheetHeader header;
+    kv::ReferenceFrame frame;
+    kv::LogFont font{};
+    kv::InitLogFont(font, "Arial", 10);
+    kv::InitSheetHeader(header, frame, font);
     kv::CSymbol symbol;
     kv::DrawElements(0, list.size(), dc, screen, symbol,
-                     {.list = list, .usedLength = list.size(), .header = document.Header(), .frame = document.Frame()});
+                     {.list = list, .usedLength = list.size(), .header = header, .frame = frame});
   }
   kv::ReleaseLibraries();
   return 0;
