@@ -4,7 +4,8 @@
 // and print preview). Drawing is aliased and follows GDI's rules (dc.h):
 // on a 32-bit QImage (device pixel ratio 1) one-pixel pens are rasterised here, pixel by pixel, so
 // that lines leave out their end pixel, dashes show GDI's runs and every ROP2
-// (R2_NOT for the tracking feedback) works; on other devices Qt draws them.
+// (R2_NOT for the tracking feedback) works, and only the pixels inside the
+// clip are traced however far a line reaches; on other devices Qt draws them.
 // Wide solid pens have round caps and joins. Hatches are 8 x 8 patterns
 // aligned to the device origin. Fonts: see font_realizer.h.
 
