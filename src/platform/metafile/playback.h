@@ -302,8 +302,8 @@ class Playback {
   bool Afford(const Rect& bounds, double work = 0);
   // What each point of a line or outline costs in the clip in force.
   double PointWork() const;
-  // The pixels a line through the points (back to the first when closed)
-  // can set inside the clip.
+  // What setting the pixels costs that a line through the points (back to
+  // the first when closed) can set inside the clip.
   double LinePixels(std::span<const Point> points, bool closed) const;
   BoxD GuardBox() const;
 
