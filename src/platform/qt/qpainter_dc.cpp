@@ -65,6 +65,11 @@ QPolygon ToQPolygon(std::span<const Point> points) {
   return polygon;
 }
 
+// A box Qt takes in int: one within the device.
+QRect ToQRect(const Rect& r) {
+  return QRect(r.left, r.top, static_cast<int>(r.Width()), static_cast<int>(r.Height()));
+}
+
 // The shape's box as Qt draws outlines: x from left to right - 1.
 QRectF OutlineBox(const Rect& box) {
   return QRectF(box.left, box.top, static_cast<qreal>(box.Width() - 1), static_cast<qreal>(box.Height() - 1));
@@ -91,11 +96,15 @@ class PenPixels {
   }
   bool Empty() const { return bounds_.IsEmpty(); }
   void operator()(int64_t x, int64_t y, bool on) const {
-    if (!on && !opaque_) return;
     if (x < bounds_.left || x >= bounds_.right || y < bounds_.top || y >= bounds_.bottom) return;
     const Point p{static_cast<int32_t>(x), static_cast<int32_t>(y)};
     if (!oneRect_ && !clip_.Contains(p)) return;
-    uint32_t& pixel = bits_[p.y * stride_ + p.x];
+    PutInside(p.x, p.y, on);
+  }
+  // A pixel already known to lie inside the clip.
+  void PutInside(int32_t x, int32_t y, bool on) const {
+    if (!on && !opaque_) return;
+    uint32_t& pixel = bits_[y * stride_ + x];
     const uint32_t source = on ? penPixel_ : gapPixel_;
     pixel = rop_ == kRop2CopyPen ? source : 0xFF000000u | ApplyRop2(rop_, source, pixel);
   }
@@ -254,11 +263,26 @@ PenPixels QPainterDc::PenPixelsFor(const DevicePen& pen) const {
 
 void QPainterDc::RasterPolyline(std::span<const Point> points, bool closed, const DevicePen& pen) {
   if (GetROP2() == kRop2Nop || points.size() < 2) return;
-  const PenPixels plot = PenPixelsFor(pen);
-  if (plot.Empty()) return;
+  const PenPixels pixels = PenPixelsFor(pen);
+  if (pixels.Empty()) return;
+  const std::span<const Rect> rects = clip().rects();
+  const Rect& bounds = clip().Bounds();
+  auto plot = [&pixels](int32_t x, int32_t y, bool on) { pixels.PutInside(x, y, on); };
+  // Only the steps inside the clip are traced, however far the line runs
+  // beyond it; the dash pattern still runs over all of it.
   DashCursor dash(DashRuns(pen.style));
-  for (size_t i = 0; i + 1 < points.size(); ++i) TraceCosmeticLine(points[i], points[i + 1], dash, plot);
-  if (closed) TraceCosmeticLine(points.back(), points.front(), dash, plot);
+  auto trace = [&](Point from, Point to) {
+    const CosmeticLine line(from, to);
+    const LineSteps inBounds = line.StepsInside(bounds);
+    if (rects.size() == 1 || inBounds.IsEmpty()) {
+      line.Trace(inBounds, dash, plot);
+      return;
+    }
+    line.StepsInside(rects, clipRuns_);
+    line.Trace(clipRuns_, dash, plot);
+  };
+  for (size_t i = 0; i + 1 < points.size(); ++i) trace(points[i], points[i + 1]);
+  if (closed) trace(points.back(), points.front());
 }
 
 void QPainterDc::StrokeOutline(std::span<const Point> points, bool closed) {
@@ -321,9 +345,10 @@ void QPainterDc::DeviceRectangle(const Rect& box) {
     } else if (pen.IsCosmetic()) {
       fill = {box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
     }
-    if (!fill.IsEmpty() && PrepareShape(false, true)) {
-      painter_->drawRect(QRect(fill.left, fill.top, static_cast<int>(fill.Width()), static_cast<int>(fill.Height())));
-    }
+    // Only what the clip lets through, so that a box reaching the ends of
+    // the int32 range is not too wide for Qt.
+    fill = fill.Intersected(clip().Bounds());
+    if (!fill.IsEmpty() && PrepareShape(false, true)) painter_->drawRect(ToQRect(fill));
   }
   if (pen.IsNull()) return;
   const int32_t right = box.right - 1, bottom = box.bottom - 1;
@@ -482,7 +507,8 @@ void QPainterDc::DevicePatBlt(const Rect& box, uint32_t rop) {
   ApplyBackground();
   ApplyPen(QPen(Qt::NoPen));
   ApplyBrush(brush);
-  painter_->drawRect(QRect(box.left, box.top, static_cast<int>(box.Width()), static_cast<int>(box.Height())));
+  const Rect shown = box.Intersected(clip().Bounds());
+  if (!shown.IsEmpty()) painter_->drawRect(ToQRect(shown));
 }
 
 void QPainterDc::DeviceStretchDib(const Rect& box, const DibPixels& bitmap, bool mirrorX, bool mirrorY,
@@ -501,7 +527,7 @@ void QPainterDc::DeviceStretchDib(const Rect& box, const DibPixels& bitmap, bool
   if (rop == kSrcInvert) mode = QPainter::RasterOp_SourceXorDestination;
   ApplyClip();
   ApplyComposition(mode);
-  painter_->drawImage(QRect(box.left, box.top, static_cast<int>(box.Width()), static_cast<int>(box.Height())), image);
+  painter_->drawImage(QRectF(box.left, box.top, static_cast<qreal>(box.Width()), static_cast<qreal>(box.Height())), image);
 }
 
 // ---- Text ----

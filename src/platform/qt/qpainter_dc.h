@@ -4,7 +4,8 @@
 // and print preview). Drawing is aliased and follows GDI's rules (dc.h):
 // on a 32-bit QImage (device pixel ratio 1) one-pixel pens are rasterised here, pixel by pixel, so
 // that lines leave out their end pixel, dashes show GDI's runs and every ROP2
-// (R2_NOT for the tracking feedback) works, and ellipses and rounded
+// (R2_NOT for the tracking feedback) works, and only the pixels inside the
+// clip are traced however far a line reaches; ellipses and rounded
 // rectangles are filled row by row (round_shape.h); on other devices Qt
 // draws them.
 // Wide solid pens have round caps and joins. Hatches are 8 x 8 patterns
@@ -17,7 +18,9 @@
 #include <QPen>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "platform/gdi/cosmetic_line.h"
 #include "platform/gdi/dc.h"
 #include "platform/qt/font_realizer.h"
 
@@ -96,6 +99,7 @@ class QPainterDc final : public Dc {
   QImage* image_ = nullptr;  // set when pixels may be written directly
   uint32_t* bits_ = nullptr;
   qsizetype wordsPerLine_ = 0;
+  std::vector<LineSteps> clipRuns_;  // the steps of a line in a clip of several rectangles
 
   uint32_t appliedClipRevision_ = ~0u;
   QPainter::CompositionMode appliedComposition_ = QPainter::CompositionMode_SourceOver;
