@@ -38,6 +38,30 @@ int64_t EllipseInset(int64_t width, int64_t height, int64_t j) {
 
 PixelRun Intersect(PixelRun a, PixelRun b) { return {std::max(a.left, b.left), std::min(a.right, b.right)}; }
 
+// The fill and outline of a row of the outer shape, `whole`, from the inner
+// shape's rows above it, at it and below it: the fill is the inner shape's
+// pixels whose four neighbours are all inside it.
+PennedRoundShape::RowParts PartsOf(bool hasPen, PixelRun whole, PixelRun innerAbove, PixelRun innerRow,
+                                   PixelRun innerBelow) {
+  PennedRoundShape::RowParts parts;
+  if (!hasPen) {
+    parts.fill = whole;
+    return parts;
+  }
+  if (!innerAbove.IsEmpty() && !innerRow.IsEmpty() && !innerBelow.IsEmpty()) {
+    const PixelRun interior = Intersect(Intersect({innerRow.left + 1, innerRow.right - 1}, innerAbove), innerBelow);
+    parts.fill = Intersect(interior, whole);
+  }
+  if (parts.fill.IsEmpty()) {
+    parts.fill = {};
+    parts.outline[0] = whole;
+  } else {
+    parts.outline[0] = {whole.left, parts.fill.left};
+    parts.outline[1] = {parts.fill.right, whole.right};
+  }
+  return parts;
+}
+
 }  // namespace
 
 RoundShape::RoundShape(int64_t left, int64_t top, int64_t right, int64_t bottom, int64_t cornerWidth,
@@ -96,30 +120,9 @@ PennedRoundShape PennedRoundShape::Make(const Rect& box, int64_t cornerWidth, in
   return PennedRoundShape(shape(outside), shape(-inside), true, centreX, centreY);
 }
 
-PixelRun PennedRoundShape::InnerInterior(int64_t y) const {
-  const PixelRun above = inner_.Row(y - 1);
-  const PixelRun row = inner_.Row(y);
-  const PixelRun below = inner_.Row(y + 1);
-  if (above.IsEmpty() || row.IsEmpty() || below.IsEmpty()) return {};
-  return Intersect(Intersect({row.left + 1, row.right - 1}, above), below);
-}
-
 PennedRoundShape::RowParts PennedRoundShape::Row(int64_t y) const {
-  RowParts parts;
-  const PixelRun whole = outer_.Row(y);
-  if (!hasPen_) {
-    parts.fill = whole;
-    return parts;
-  }
-  parts.fill = Intersect(InnerInterior(y), whole);
-  if (parts.fill.IsEmpty()) {
-    parts.fill = {};
-    parts.outline[0] = whole;
-  } else {
-    parts.outline[0] = {whole.left, parts.fill.left};
-    parts.outline[1] = {parts.fill.right, whole.right};
-  }
-  return parts;
+  if (!hasPen_) return PartsOf(false, outer_.Row(y), {}, {}, {});
+  return PartsOf(true, outer_.Row(y), inner_.Row(y - 1), inner_.Row(y), inner_.Row(y + 1));
 }
 
 std::vector<ShapePixel> PennedRoundShape::OutlineInOrder(const Rect& within) const {

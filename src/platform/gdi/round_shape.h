@@ -87,8 +87,6 @@ class PennedRoundShape {
   static PennedRoundShape Make(const Rect& box, int64_t cornerWidth, int64_t cornerHeight, int32_t penWidth);
   PennedRoundShape(RoundShape outer, RoundShape inner, bool hasPen, double centreX, double centreY)
       : outer_(outer), inner_(inner), hasPen_(hasPen), centreX_(centreX), centreY_(centreY) {}
-  // The pixels of the inner shape whose four neighbours are all inside it.
-  PixelRun InnerInterior(int64_t y) const;
 
   RoundShape outer_;
   RoundShape inner_;
