@@ -35,6 +35,23 @@ struct ShapePixel {
   int64_t y = 0;
 };
 
+// Pixels of an outline in one row, in the order a dashed pen runs over
+// them: `count` pixels from x on, stepping by `step` (1 or -1); the first is
+// the `index`-th pixel of the whole outline in that order.
+struct OutlineRun {
+  int64_t y = 0;
+  int64_t x = 0;
+  int64_t count = 0;
+  int32_t step = 1;
+  uint64_t index = 0;
+};
+
+// The most rows of a shape whose outline is counted row by row to place a
+// dashed pen's pattern, some tens of milliseconds' work. The outline of a
+// taller shape is numbered as though it were only what lies in the clip, so
+// that its pattern starts afresh where the outline enters the clip's bounds.
+constexpr int64_t kMaxCountedOutlineRows = int64_t{1} << 21;
+
 // One shape without its pen: an ellipse, or a rounded rectangle whose
 // corners are quarters of a `corner`-sized ellipse (sizes beyond the box's
 // count as the box's; 0 or 1 gives square corners).
@@ -50,6 +67,7 @@ class RoundShape {
   int64_t top() const { return top_; }
   int64_t right() const { return right_; }
   int64_t bottom() const { return bottom_; }
+  friend bool operator==(const RoundShape&, const RoundShape&) = default;
 
  private:
   RoundShape(int64_t left, int64_t top, int64_t right, int64_t bottom, int64_t cornerWidth, int64_t cornerHeight);
@@ -75,6 +93,13 @@ class PennedRoundShape {
   int64_t bottom() const { return outer_.bottom(); }
   bool HasOutline() const { return hasPen_; }
 
+  // The pixels of a one-pixel pen's outline that lie in `within` (right and
+  // bottom outside), as runs in the order in which a dashed pen runs:
+  // counter-clockwise as seen on the device from the 3 o'clock direction
+  // about the box's centre, pixels at the same angle in the order of their
+  // rows and columns. Costs the pixels in `within` and a count over the
+  // shape's rows (up to kMaxCountedOutlineRows; see there).
+  std::vector<OutlineRun> OutlineRunsInOrder(const Rect& within) const;
   // The pixels of the outline that lie in `within` (right and bottom
   // outside), counter-clockwise as seen on the device from the 3 o'clock
   // direction about the box's centre: the order in which a dashed pen runs.
@@ -85,13 +110,13 @@ class PennedRoundShape {
 
  private:
   static PennedRoundShape Make(const Rect& box, int64_t cornerWidth, int64_t cornerHeight, int32_t penWidth);
-  PennedRoundShape(RoundShape outer, RoundShape inner, bool hasPen, double centreX, double centreY)
-      : outer_(outer), inner_(inner), hasPen_(hasPen), centreX_(centreX), centreY_(centreY) {}
+  PennedRoundShape(RoundShape outer, RoundShape inner, bool hasPen, int64_t twiceCentreX, int64_t twiceCentreY)
+      : outer_(outer), inner_(inner), hasPen_(hasPen), twiceCentreX_(twiceCentreX), twiceCentreY_(twiceCentreY) {}
 
   RoundShape outer_;
   RoundShape inner_;
   bool hasPen_;
-  double centreX_, centreY_;  // pixel centres
+  int64_t twiceCentreX_, twiceCentreY_;  // the box's centre in half pixels
 };
 
 }  // namespace kv
