@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <numbers>
 
 namespace kv {
 
@@ -281,31 +280,6 @@ std::vector<OutlineRun> PennedRoundShape::OutlineRunsInOrder(const Rect& within)
     next = at;
   }
   return runs;
-}
-
-std::vector<ShapePixel> PennedRoundShape::OutlineInOrder(const Rect& within) const {
-  struct Placed {
-    double angle;
-    ShapePixel p;
-  };
-  std::vector<Placed> placed;
-  if (!hasPen_) return {};
-  const double centreX = static_cast<double>(twiceCentreX_) / 2, centreY = static_cast<double>(twiceCentreY_) / 2;
-  for (int64_t y = std::max<int64_t>(within.top, top()); y < std::min<int64_t>(within.bottom, bottom()); ++y) {
-    const RowParts parts = Row(y);
-    for (const PixelRun& run : parts.outline) {
-      for (int64_t x = std::max<int64_t>(run.left, within.left); x < std::min<int64_t>(run.right, within.right); ++x) {
-        double angle = std::atan2(centreY - static_cast<double>(y), static_cast<double>(x) - centreX);
-        if (angle < 0) angle += 2 * std::numbers::pi;
-        placed.push_back({angle, {x, y}});
-      }
-    }
-  }
-  std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.angle < b.angle; });
-  std::vector<ShapePixel> order;
-  order.reserve(placed.size());
-  for (const Placed& p : placed) order.push_back(p.p);
-  return order;
 }
 
 }  // namespace kv

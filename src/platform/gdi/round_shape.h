@@ -29,12 +29,6 @@ struct PixelRun {
   bool IsEmpty() const { return right <= left; }
 };
 
-// A pixel of a shape, which may lie far beyond the device.
-struct ShapePixel {
-  int64_t x = 0;
-  int64_t y = 0;
-};
-
 // Pixels of an outline in one row, in the order a dashed pen runs over
 // them: `count` pixels from x on, stepping by `step` (1 or -1); the first is
 // the `index`-th pixel of the whole outline in that order.
@@ -100,10 +94,6 @@ class PennedRoundShape {
   // rows and columns. Costs the pixels in `within` and a count over the
   // shape's rows (up to kMaxCountedOutlineRows; see there).
   std::vector<OutlineRun> OutlineRunsInOrder(const Rect& within) const;
-  // The pixels of the outline that lie in `within` (right and bottom
-  // outside), counter-clockwise as seen on the device from the 3 o'clock
-  // direction about the box's centre: the order in which a dashed pen runs.
-  std::vector<ShapePixel> OutlineInOrder(const Rect& within) const;
   // The box of every pixel, outline included.
   int64_t left() const { return outer_.left(); }
   int64_t right() const { return outer_.right(); }

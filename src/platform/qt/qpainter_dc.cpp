@@ -443,16 +443,15 @@ void QPainterDc::RasterRoundShape(const PennedRoundShape& shape, const DevicePen
     }
   }
   if (dashed) {
-    // The pattern runs round the whole outline, wherever the clip cuts it;
-    // a shape too large to trace whole is dashed from where it is seen.
-    const bool whole = shape.bottom() - shape.top() <= kMaxTracedShapeSize &&
-                       shape.right() - shape.left() <= kMaxTracedShapeSize;
-    const Rect traced = whole ? Rect{static_cast<int32_t>(shape.left()), static_cast<int32_t>(shape.top()),
-                                     static_cast<int32_t>(shape.right()), static_cast<int32_t>(shape.bottom())}
-                              : bounds;
+    // The pattern runs round the whole outline, wherever the clip cuts it.
     const PenPixels plot = PenPixelsFor(pen);
     DashCursor dash(DashRuns(pen.style));
-    for (const ShapePixel& p : shape.OutlineInOrder(traced)) plot(p.x, p.y, dash.Step());
+    uint64_t at = 0;
+    for (const OutlineRun& run : shape.OutlineRunsInOrder(bounds)) {
+      dash.Skip(run.index - at);
+      for (int64_t i = 0, x = run.x; i < run.count; ++i, x += run.step) plot(x, run.y, dash.Step());
+      at = run.index + static_cast<uint64_t>(run.count);
+    }
   }
 }
 

@@ -29,10 +29,6 @@ namespace kv {
 class PenPixels;
 class PennedRoundShape;
 
-// The largest ellipse (in either direction) whose whole outline is traced
-// for a dashed pen's pattern.
-constexpr int64_t kMaxTracedShapeSize = 16384;
-
 class QPainterDc final : public Dc {
  public:
   // Begins a painter of its own on `device`, ended with the Dc. The device
