@@ -17,16 +17,18 @@
 
 namespace kvbench {
 
-inline void EndApplication(std::unique_ptr<kv::CSchApp>& app) {
+// The run's exit status.
+inline int EndApplication(std::unique_ptr<kv::CSchApp>& app) {
   delete kv::MainFrameWindow::Instance();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  app->ExitInstance();
+  const int status = app->ExitInstance();
   app.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   kv::ResetLanguageResourcesForTesting();
   kv::ResetLibrariesForTesting();
   kv::ClearProjectForTesting();
   kv::g_config.Clear();
+  return status;
 }
 
 }  // namespace kvbench

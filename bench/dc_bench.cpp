@@ -59,7 +59,7 @@ const std::vector<Label>& Labels() {
     for (Label& label : out) {
       label.x = x(random);
       label.y = y(random);
-      label.bytes = "K" + std::to_string(n(random)) + "-X";
+      label.bytes = std::string("K").append(std::to_string(n(random))).append("-X");
       label.text = QString::fromStdString(label.bytes);
     }
     return out;

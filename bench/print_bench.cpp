@@ -4,20 +4,21 @@
 // each (LargeSheetBytes). The print path is the unattended "/PRINT" run of
 // the whole project from the command line: the application starts on the
 // project, the batch run opens each sheet in its window, prints it through
-// the view onto the current printer (a PDF printer here) and closes it. The
-// application's start-up alone is measured in the same run and taken off.
+// the view onto the current printer (a PDF file here, which takes every
+// page of the run) and closes it. The application's start-up alone is
+// measured in the same run and taken off.
 //
 // The baseline records what each sheet's printed page puts on its device
-// (device_recording.h) once, then draws those primitives page by page on
+// (device_recording.h) once, then draws those primitives page by page on one
 // QPdfWriter of the printer's page layout and resolution, with raw QPainter
-// calls, each sheet a document of its own as each sheet is a print job of
-// its own in the print path. It leaves out opening the sheets, their
-// windows, the walk, the page mapping and the device context's own work.
+// calls. It leaves out opening the sheets, their windows, the walk, the page
+// mapping, the device context's own work and the file's atomic replacement.
 // The counters give the time of each, raw/print (target 0.5 or more), and
 // the pages printed.
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <benchmark/benchmark.h>
@@ -70,15 +71,16 @@ kvbench::CountingPrompter g_prompter;
 
 std::string ProfilePath() { return g_folder->file("profile.ini"); }
 
-// Runs the application on the arguments, start-up to its end; the seconds it took.
-double RunApplication(const std::vector<std::string>& arguments) {
+// Runs the application on the arguments, start-up to its end; the seconds
+// it took. `status` is its exit status.
+double RunApplication(const std::vector<std::string>& arguments, int& status) {
   const auto start = std::chrono::steady_clock::now();
   auto app = std::make_unique<kv::CSchApp>();
   app->SetProfile(std::make_unique<kv::Profile>(QString::fromStdString(ProfilePath())));
   app->SetCommandLine(arguments);
   app->InitInstance();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  kvbench::EndApplication(app);
+  status = kvbench::EndApplication(app);
   kv::ResetBatchMode();
   return seconds;
 }
@@ -105,34 +107,34 @@ void RecordPages(PrintCase& c, QPrinter& printer) {
   kv::g_config.Clear();
 }
 
-// As the print path prints them: each sheet a document of its own.
+// As the PDF-file printer takes them: every page of the run in one document.
 void RawPrint(const PrintCase& c, const QPrinter& printer, const std::string& pdf) {
-  for (const Page& page : c.pages) {
-    QPdfWriter writer(QString::fromStdString(pdf));
-    writer.setPageLayout(printer.pageLayout());
-    writer.setResolution(printer.resolution());
-    kvbench::RawDraw(writer, page.ops, page.clips);
+  QPdfWriter writer(QString::fromStdString(pdf));
+  writer.setPageLayout(printer.pageLayout());
+  writer.setResolution(printer.resolution());
+  QPainter painter(&writer);
+  for (size_t i = 0; i < c.pages.size(); ++i) {
+    if (i > 0) writer.newPage();
+    kvbench::RawDraw(painter, c.pages[i].ops, c.pages[i].clips);
   }
 }
 
 void Measure(benchmark::State& state, PrintCase* c) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(g_folder->file("printed.pdf")));
-  kv::SetCurrentPrinterForTesting(&printer);
+  kv::ChooseCurrentPrinter({"", g_folder->file("printed.pdf")}, QPageSize(QPageSize::A4), QPageLayout::Landscape);
+  QPrinter& printer = kv::CurrentPrinter();
   if (c->pages.empty()) RecordPages(*c, printer);
   double printSeconds = 0, rawSeconds = 0;
   for (auto _ : state) {
-    const double startUp = RunApplication({"/PROJECT:" + c->project});
-    kv::g_unprintedSheets = 0;
-    const double run = RunApplication({"/PRINT", "/PROJECT:" + c->project});
-    if (kv::g_unprintedSheets != 0) state.SkipWithError("the run left sheets unprinted");
+    int status = 0;
+    const double startUp = RunApplication({"/PROJECT:" + c->project}, status);
+    const double run = RunApplication({"/PRINT", "/PROJECT:" + c->project}, status);
+    if (status != 0) state.SkipWithError("the run did not print every sheet");
     printSeconds += run - startUp;
     const auto start = std::chrono::steady_clock::now();
     RawPrint(*c, printer, g_folder->file("raw.pdf"));
     rawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  kv::SetCurrentPrinterForTesting(nullptr);
+  kv::ResetCurrentPrinter();
   const double runs = static_cast<double>(state.iterations());
   state.counters["pages"] = static_cast<double>(c->pages.size());
   state.counters["print_ms"] = printSeconds * 1000 / runs;

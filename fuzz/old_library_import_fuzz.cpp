@@ -26,7 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kv::MemorySource probe(std::span<const uint8_t>(data, size));
   if (kv::CheckStreamHeader(probe, kv::kKindLibrary) != kv::kVersionOld) return 0;
   kv::ResetLibrariesForTesting();
-  kv::InstallOldLibraryImport();
   kv::MemorySource source(std::span<const uint8_t>(data, size));
   if (!kv::LoadLibraryFrom(source, 0)) return 0;
   kv::LibrarySlot& slot = kv::g_librarySlots[0];

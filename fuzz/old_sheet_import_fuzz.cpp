@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)ready;
   kv::MemorySource source(std::span<const uint8_t>(data, size));
   kv::CSchDoc doc;
-  if (!kv::LoadOldSheet(doc, source)) return 0;
+  if (!doc.LoadOldSheet(source)) return 0;
 
   kv::ElementList& list = doc.Elements();
   if (list.capacity() != 0 && list.used() >= list.capacity()) __builtin_trap();

@@ -1,7 +1,6 @@
 // The screen painter and the print renderer on any bytes: an element list
-// (and a symbol library and a sheet header) painted onto a recording Dc,
-// first with the screen's policy, then with the colour rule and text choices
-// of the embedded picture, then printed at a page scale of zoom / 7 with the
+// (and a symbol library and a sheet header) painted onto a recording Dc with
+// the screen's policy, then printed at a page scale of zoom / 7 with the
 // origin as page offsets and margins.
 //
 // Input:
@@ -34,10 +33,8 @@
 #include "platform/core/error_box.h"
 #include "platform/core/user_prompt.h"
 #include "platform/gdi/recording_dc.h"
-#include "view/metafile_hook.h"
 #include "view/ole_items.h"
 #include "view/print_renderer.h"
-#include "view/screen_canvas.h"
 #include "view/screen_painter.h"
 
 namespace {
@@ -50,13 +47,6 @@ class AnswerYes final : public kv::Prompter {
  public:
   kv::PromptAnswer Prompt(std::string_view, kv::PromptButtons, kv::PromptIcon) override { return kv::PromptAnswer::Yes; }
 };
-
-// Reads every byte of a picture, so that one reaching outside its record shows.
-bool TouchingPlayer(kv::Dc&, std::span<const uint8_t> picture, const kv::Rect&) {
-  volatile uint8_t sum = 0;
-  for (uint8_t b : picture) sum = static_cast<uint8_t>(sum + b);
-  return sum != 0;
-}
 
 // Items 0 to 3 exist. The screen draws only items whose state is not empty;
 // the page prints every bound record, so there an index may name no item.
@@ -80,7 +70,6 @@ void OnceForAll() {
   kv::SetErrorBox(Silent);
   static AnswerYes yes;
   kv::SetPrompter(&yes);
-  kv::SetMetafilePlayer(TouchingPlayer);
   kv::AllocProjectWorkBlocks();
   kv::AddCodeRecord("M1", "Motor", 0);
   kv::AddCodeRecord("P1", "Pump with a text of thirty-nine characters", 1);
@@ -141,17 +130,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (std::optional<size_t> cut = kv::AskToCutDisplayList(result)) {
     if (*cut != *result.zeroLengthOffset) __builtin_trap();
   }
-
-  // The embedded picture's choices over the same list, through the screen's drawers.
-  const kv::SheetCodeSource codes = sheet.Codes();
-  kv::ScreenCanvas canvas(dc, view, symbol, codes, &items);
-  const kv::DrawPolicy picture{.colors = kv::ColorRule::kOwnColors,
-                               .kinds = kv::kAllDrawnKinds & ~kv::KindBit(kv::kElementCable),
-                               .measure = kv::TextMeasure::kAlwaysThenStale,
-                               .sheetIdRawOption = false,
-                               .textPairFallback = false,
-                               .wireNumberRows = false};
-  kv::WalkElements(sheet, 0, list.size(), canvas, picture);
 
   kv::PrintState print;
   print.colorMode = data[13] & 3;

@@ -19,10 +19,10 @@ void SetUpProject(uint8_t state) {
   kv::g_projectName = "fuzz.prg";
   kv::g_groupCount = 2;
   for (int g = 0; g < 2; ++g) {
-    kv::g_groupNames[g] = g ? "Control" : "Power";
+    kv::g_groupNames[g] = std::string(g ? "Control" : "Power");
     kv::g_groupEntries[g].assign(3, kv::CKavoDrw{});
     for (int e = 0; e < 3; ++e) {
-      kv::g_groupEntries[g][e].name = "S" + std::to_string(e) + ".SCH";
+      kv::g_groupEntries[g][e].name = std::string("S").append(std::to_string(e)).append(".SCH");
       kv::g_groupEntries[g][e].numberText = std::to_string(100 * g + e);
     }
     kv::g_groupSizes[g] = 3;
@@ -33,7 +33,7 @@ void SetUpProject(uint8_t state) {
   kv::g_projectHeader.Set<uint8_t>(kv::project_offset::kNumberTextOption, state & 0x02 ? 1 : 0);
   for (int k = 0; k < kv::kProjectVariableCount; ++k) {
     kv::g_projectHeader.SetText(kv::project_offset::kVariableNames + k * kv::kVariableNameBytes,
-                                kv::kVariableNameBytes, "V" + std::to_string(k));
+                                kv::kVariableNameBytes, std::string("V").append(std::to_string(k)));
     kv::g_projectHeader.SetText(kv::project_offset::kVariableValues + k * kv::kVariableValueBytes,
                                 kv::kVariableValueBytes, std::string(static_cast<size_t>(k), 'v'));
   }

@@ -5,8 +5,9 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev libtsan2
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev fonts-liberation xvfb xauth libgsf-1-dev
-  locales
+  qt6-base-dev libgl-dev fonts-liberation xvfb xauth openbox libgsf-1-dev
+  locales desktop-file-utils
+  libcups2-dev cups-daemon cups-client poppler-utils
 )
 
 as_root() {

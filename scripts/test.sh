@@ -7,6 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 fuzz_seconds="${FUZZ_SECONDS:-5}"
+# An input that takes a second fails the run: nothing a file holds may freeze
+# the program.
+fuzz_input_seconds=1
 
 scripts/install-deps.sh
 
@@ -40,11 +43,14 @@ if [ "${#targets[@]}" -eq 0 ]; then
 fi
 for target in "${targets[@]}"; do
   name=$(basename "$target" _fuzz)
+  # Pictures reach the size at which their drawing budget matters.
+  length=()
+  if [ "$name" = painted_sheet ]; then length=(-max_len=5000000); fi
   echo "-- $name: replaying the seed corpus"
-  "$target" -runs=0 "$corpus/$name"
+  "$target" -runs=0 -timeout="$fuzz_input_seconds" "${length[@]}" "$corpus/$name"
   echo "-- $name: fuzzing for ${fuzz_seconds}s"
   rm -rf "$work/$name" && mkdir -p "$work/$name"
-  "$target" -max_total_time="$fuzz_seconds" -timeout=20 -rss_limit_mb=2048 \
+  "$target" -max_total_time="$fuzz_seconds" -timeout="$fuzz_input_seconds" -rss_limit_mb=2048 "${length[@]}" \
     -artifact_prefix="$work/$name-" -print_final_stats=1 "$work/$name" "$corpus/$name" 2>&1 | tail -n 12
   status=${PIPESTATUS[0]}
   if [ "$status" -ne 0 ]; then

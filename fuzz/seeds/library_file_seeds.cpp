@@ -6,8 +6,7 @@ namespace {
 
 kvtest::LibraryImage DrawnSymbols() {
   kvtest::LibraryImage image;
-  kvtest::LibrarySymbolFields lamp{.name = "Lamp", .type = 10};
-  lamp.defaultTexts[0] = "H?";
+  kvtest::LibrarySymbolFields lamp{.name = "Lamp", .type = 10, .defaultTexts = {"H?"}};
   lamp.graphics = {kvtest::CircleRecord({.x = 0, .y = 0, .radius = 50}),
                    kvtest::LineRecord({.x1 = -50, .y1 = -50, .x2 = 50, .y2 = 50}),
                    kvtest::TextRecord({.x = 0, .y = 60, .text = "%p"}),
@@ -42,6 +41,7 @@ std::vector<kvseeds::Seed> LibraryFileSeeds() {
   add("huge_size", DrawnSymbols().build().patchI32(50, 0x7FFFFFFF));
   add("old_format", ByteWriter().banner(kvtest::kLibraryOldSignature).zeros(64));
   add("cut_in_sizes", DrawnSymbols().build().truncate(60));
+  for (const kvseeds::Seed& old : kvseeds::SeedsOf("old_library_import")) seeds.push_back({"old_" + old.name, old.bytes});
   return seeds;
 }
 

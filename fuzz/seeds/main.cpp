@@ -17,6 +17,15 @@ bool RegisterSeeds(const char* target, SeedMaker maker) {
   return true;
 }
 
+std::vector<Seed> SeedsOf(const std::string& target) {
+  std::vector<Seed> seeds;
+  const auto [first, last] = Registry().equal_range(target);
+  for (auto it = first; it != last; ++it) {
+    for (Seed& seed : it->second()) seeds.push_back(std::move(seed));
+  }
+  return seeds;
+}
+
 }  // namespace kvseeds
 
 int main(int argc, char** argv) {

@@ -34,6 +34,7 @@ std::vector<kvseeds::Seed> ProjectFileSeeds() {
 
   add("older", kvtest::ByteWriter().banner(kvtest::kProjectOlderSignature).zeros(64));
   add("old", kvtest::ByteWriter().banner(kvtest::kProjectOldSignature).zeros(64));
+  for (const kvseeds::Seed& old : kvseeds::SeedsOf("old_project_import")) seeds.push_back({"old_" + old.name, old.bytes});
   return seeds;
 }
 

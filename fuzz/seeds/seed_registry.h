@@ -18,6 +18,11 @@ using SeedMaker = std::function<std::vector<Seed>()>;
 
 bool RegisterSeeds(const char* target, SeedMaker maker);
 
+// The seeds registered for another target, for a maker whose target reads
+// the same files through a wider door (call it while making seeds, not
+// while registering them).
+std::vector<Seed> SeedsOf(const std::string& target);
+
 }  // namespace kvseeds
 
 #define KV_SEEDS_CONCAT2(a, b) a##b

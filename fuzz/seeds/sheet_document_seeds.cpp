@@ -51,6 +51,10 @@ std::vector<kvseeds::Seed> SheetDocumentSeeds() {
   kvtest::ByteWriter unknown;
   unknown.fill('x', 50).u32(0);
   seeds.push_back({"unknown_version_empty_ole", unknown.take()});
+  // Version-2 sheets behind their banner, as the document reaches the converter.
+  for (const kvseeds::Seed& old : kvseeds::SeedsOf("old_sheet_import")) {
+    seeds.push_back({"old_" + old.name, kvtest::ByteWriter().banner(kvtest::kSheetOldSignature).bytes(old.bytes).take()});
+  }
   return seeds;
 }
 

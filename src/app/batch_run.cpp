@@ -1,11 +1,14 @@
 // Batch runs: every sheet of a range of the project opened, printed through
-// its first view and closed again, and the printable documents of the range
-// handed out for printing, with a progress dialog meanwhile.
+// its first view and closed again, with a progress dialog meanwhile; what
+// each sheet came to is kept for the run's caller.
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/batch_outcome.h"
 #include "app/batch_run.h"
 #include "app/kavo_doc_template.h"
 #include "app/process_dialog.h"
@@ -16,10 +19,14 @@
 #include "data/element_list.h"
 #include "data/project.h"
 #include "data/sheet_document.h"
+#include "platform/core/document.h"
 #include "platform/core/full_path.h"
+#include "platform/core/linux_path.h"
+#include "platform/core/noted_prompts.h"
 #include "platform/core/resource_ids.h"
 #include "platform/core/trace.h"
 #include "platform/qt/main_frame_window.h"
+#include "platform/qt/print_run.h"
 #include "view/batch_print_hook.h"
 #include "view/window/sch_view.h"
 
@@ -38,54 +45,75 @@ std::string SheetPath(const std::string& fileName) {
   return MakeFullPath(sheets.driveText(), sheets.directoryText(), fileName);
 }
 
-// The walk over the entries of a range, with the progress dialog; false
-// from a step stops the run.
+// The walk over the entries of a range, with the progress dialog. A sheet
+// that does not open stops the run; the entries after it are not reached.
 class BatchRun {
  public:
   BatchRun(CSchApp& app, int operation, int range, uint16_t group, CProcessDlg* dialog)
       : app_(app), operation_(operation), range_(range), rememberedGroup_(group), dialog_(dialog) {}
 
-  void Walk() {
+  BatchOutcome Walk() {
     if (range_ == kRangeCurrentGroup) {
       WalkGroup(rememberedGroup_);
-      return;
+    } else if (range_ == kRangeChecked || range_ == kRangeWholeProject) {
+      const size_t groups = std::min<size_t>(g_groupCount, kMaxProjectGroups);
+      for (size_t group = 0; group < groups; ++group) WalkGroup(static_cast<uint16_t>(group));
     }
-    if (range_ != kRangeChecked && range_ != kRangeWholeProject) return;
-    const size_t groups = std::min<size_t>(g_groupCount, kMaxProjectGroups);
-    for (size_t group = 0; group < groups; ++group) {
-      if (!WalkGroup(static_cast<uint16_t>(group))) return;
-    }
+    return std::move(outcome_);
   }
 
  private:
-  bool WalkGroup(uint16_t group) {
-    if (group >= std::min<size_t>(g_groupCount, kMaxProjectGroups)) return true;
+  bool InRange(const CKavoDrw& entry) const {
+    if (range_ == kRangeChecked && entry.checked == 0) return false;
+    return entry.type == kEntrySheet || (operation_ == kBatchOperationPrint && entry.type == kEntryPrintedDocument);
+  }
+
+  void WalkGroup(uint16_t group) {
+    if (group >= std::min<size_t>(g_groupCount, kMaxProjectGroups)) return;
     for (size_t index = 0; index < EntryCount(group); ++index) {
       // A copy: opening and closing documents may run code that reads the project.
       const CKavoDrw entry = g_groupEntries[group][index];
-      if (range_ == kRangeChecked && entry.checked == 0) continue;
-      if (entry.type == kEntrySheet) {
-        if (!ProcessSheet(group, static_cast<int32_t>(index), entry)) return false;
-      } else if (operation_ == kBatchOperationPrint && entry.type == kEntryPrintedDocument) {
+      if (!InRange(entry)) continue;
+      const std::string path = SheetPath(entry.name);
+      if (stopped_) {
+        outcome_.unreached.push_back(ToLinuxPath(path));
+      } else if (entry.type == kEntrySheet) {
+        stopped_ = !ProcessSheet(group, static_cast<int32_t>(index), path);
+      } else {
         app_.OpenProjectDocument(group, static_cast<int>(index), 1);
+        outcome_.unprinted.push_back({ToLinuxPath(path), kDocumentNotHandedOut});
       }
     }
-    return true;
   }
 
-  bool ProcessSheet(uint16_t group, int32_t index, const CKavoDrw& entry) {
+  bool ProcessSheet(uint16_t group, int32_t index, const std::string& path) {
     g_currentGroup = group;
-    const std::string path = SheetPath(entry.name);
     if (dialog_) dialog_->SetLine(1, path);
+    NotedPrompts noted;
     Document* document = app_.m_pSheetTemplate->OpenDocumentFile(&path, true);
+    const std::string file = ToLinuxPath(path);
     if (!document) {
+      outcome_.unprinted.push_back({file, ReasonOf(noted.texts(), kDocumentOpenFailed)});
       CSchApp::ErrorBox(IDS_ABORT_PROCESSING);
       return false;
     }
     g_currentSheet = index;
     g_currentGroup = group;
-    if (auto* sheet = dynamic_cast<CSchDoc*>(document)) app_.ProcessDocument(*sheet, operation_);
+    auto* sheet = dynamic_cast<CSchDoc*>(document);
+    PrintOutcome printing;
+    if (sheet) printing = app_.ProcessDocument(*sheet, operation_);
+    const bool formatNotRead = sheet && sheet->FormatNotRead();
     document->OnCloseDocument();
+    if (!printing.printed) {
+      outcome_.unprinted.push_back({file, std::move(printing.reason)});
+      ++outcome_.refusedJobs;
+    } else if (formatNotRead) {
+      outcome_.incomplete.push_back({file, kFormatNotRead});
+    } else if (!noted.texts().empty()) {
+      outcome_.incomplete.push_back({file, ReasonOf(noted.texts(), {})});
+    } else {
+      outcome_.printed.push_back(file);
+    }
     return true;
   }
 
@@ -94,12 +122,15 @@ class BatchRun {
   int range_;
   uint16_t rememberedGroup_;
   CProcessDlg* dialog_;
+  bool stopped_ = false;
+  BatchOutcome outcome_;
 };
 
 }  // namespace
 
-void PrintThroughSheetView(DocumentView& view) {
-  if (auto* sheetView = dynamic_cast<CSchView*>(&view)) sheetView->PrintCopies();
+PrintOutcome PrintThroughSheetView(DocumentView& view) {
+  if (auto* sheetView = dynamic_cast<CSchView*>(&view)) return sheetView->PrintCopies();
+  return PrintOutcome::Failed("The sheet's view cannot print.");
 }
 
 void CSchApp::SaveAll(int close) {
@@ -111,37 +142,52 @@ void CSchApp::SaveAll(int close) {
   }
 }
 
-int CSchApp::ProcessDocument(CSchDoc& document, int operation) {
+PrintOutcome CSchApp::ProcessDocument(CSchDoc& document, int operation) {
   // The printout locks the list again while it draws.
   LockedElements locked(document.Elements());
-  if (!locked) return 1;
-  if (operation == kBatchOperationPrint) document.PrintFirstView();
-  return 1;
+  if (operation != kBatchOperationPrint) return {};
+  if (!locked) return PrintOutcome::Failed("The sheet's elements cannot be read.");
+  return document.PrintFirstView();
 }
 
-void CSchApp::ProcessProject(int operation, int range) {
+BatchOutcome CSchApp::ProcessProject(int operation, int range) {
   if (m_bProjectView && m_pProjectView) m_pProjectView->StoreCheckStates();
   // Checked entries and the whole project do not depend on the current
   // group: only a run over that group needs entries in it.
   const bool overCurrentGroup = range != kRangeChecked && range != kRangeWholeProject;
   if (!ProjectOpen() || (overCurrentGroup && !CurrentGroupHasEntries())) {
     ErrorBox(IDS_PROJECT_NOT_SET);
-    return;
+    BatchOutcome refused;
+    refused.refused = true;
+    return refused;
   }
 
+  // Remembered before the dialog shows: the window system's answer to it may
+  // move the focus to another sheet's window, which makes that sheet current.
+  const uint16_t rememberedGroup = g_currentGroup;
+  const int32_t rememberedSheet = g_currentSheet;
   auto dialog = std::make_unique<CProcessDlg>(MainFrameWindow::Instance());
   dialog->SetLineId(0, IDS_PROCESS_FIRST_LINE);
   if (!dialog->Create()) {
     Trace("Kavo Process->ProcDlg Failed");
     dialog.reset();
   }
-  const uint16_t rememberedGroup = g_currentGroup;
-  const int32_t rememberedSheet = g_currentSheet;
   if (dialog) dialog->SetLineId(1, IDS_PROCESS_SECOND_LINE);
   SaveAll(1);
   g_batchMode = 1;
 
-  BatchRun(*this, operation, range, rememberedGroup, dialog.get()).Walk();
+  BatchOutcome outcome;
+  {
+    // Every page of the run goes into one file when it prints to a file.
+    std::optional<PrintRun> printRun;
+    if (operation == kBatchOperationPrint) printRun.emplace(g_projectName);
+    outcome = BatchRun(*this, operation, range, rememberedGroup, dialog.get()).Walk();
+    if (printRun) {
+      const PrintRun::Written written = printRun->Finish();
+      outcome.pdfFile = written.file.toStdString();
+      outcome.pdfOutcome = written.outcome;
+    }
+  }
 
   g_batchMode = 0;
   dialog.reset();
@@ -149,10 +195,11 @@ void CSchApp::ProcessProject(int operation, int range) {
   g_currentSheet = rememberedSheet;
   // Only a sheet is opened again: another document is not the sheet template's.
   const CKavoDrw* current = CurrentEntry();
-  if (g_currentSheet != -1 && current && (current->type & kEntryTypeMask) != kEntryDocument) {
+  if (g_currentSheet != -1 && current && !IsDocumentEntry(*current)) {
     const std::string path = SheetPath(current->name);
     m_pSheetTemplate->OpenDocumentFile(&path, true);
   }
+  return outcome;
 }
 
 }  // namespace kv

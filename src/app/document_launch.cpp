@@ -35,9 +35,6 @@ void StartOnThisMachine(const DocumentLaunch& launch) {
     case DocumentLaunch::Kind::DefaultOpen:
       QDesktopServices::openUrl(QUrl::fromLocalFile(Local(launch.file)));
       return;
-    case DocumentLaunch::Kind::DefaultPrint:
-      QProcess::startDetached(QString::fromLatin1(kSystemPrintCommand), {Local(launch.file)});
-      return;
     case DocumentLaunch::Kind::Program: {
       QStringList arguments;
       for (const std::string& argument : launch.arguments) arguments << Local(argument);
@@ -49,7 +46,7 @@ void StartOnThisMachine(const DocumentLaunch& launch) {
 
 }  // namespace
 
-DocumentLaunch PlanDocumentLaunch(const CKavoDrw& entry, const FolderRecord& sheets, bool print) {
+DocumentLaunch PlanDocumentLaunch(const CKavoDrw& entry, const FolderRecord& sheets) {
   DocumentLaunch launch;
   // Absolute, so that no file name can pass for an option of the program.
   std::error_code error;
@@ -57,12 +54,11 @@ DocumentLaunch PlanDocumentLaunch(const CKavoDrw& entry, const FolderRecord& she
   const std::filesystem::path absolute = std::filesystem::absolute(file, error);
   launch.file = error ? file : absolute.lexically_normal().string();
   if (entry.program.empty()) {
-    launch.kind = print ? DocumentLaunch::Kind::DefaultPrint : DocumentLaunch::Kind::DefaultOpen;
+    launch.kind = DocumentLaunch::Kind::DefaultOpen;
     return launch;
   }
   launch.kind = DocumentLaunch::Kind::Program;
   launch.program = ResolveProgram(entry.program);
-  if (print) launch.arguments.push_back("/p");
   launch.arguments.push_back(launch.file);
   return launch;
 }

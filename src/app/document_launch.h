@@ -17,9 +17,8 @@ namespace kv {
 
 struct DocumentLaunch {
   enum class Kind {
-    DefaultOpen,   // the desktop's default application opens the file
-    DefaultPrint,  // the system's print command prints it
-    Program,       // `program` with `arguments`
+    DefaultOpen,  // the desktop's default application opens the file
+    Program,      // `program` with `arguments`
   };
   Kind kind = Kind::DefaultOpen;
   std::string program;
@@ -27,17 +26,14 @@ struct DocumentLaunch {
   std::string file;  // the entry's file on this machine
 };
 
-// The launch an entry asks for: with a program, its arguments are "/p" and
-// the file when printing, the file alone otherwise.
-DocumentLaunch PlanDocumentLaunch(const CKavoDrw& entry, const FolderRecord& sheets, bool print);
+// The launch that opening an entry asks for: with a program, the file is its
+// one argument. Nothing is ever handed out to be printed.
+DocumentLaunch PlanDocumentLaunch(const CKavoDrw& entry, const FolderRecord& sheets);
 
 // Starts what the plan says; the outcome is not examined.
 void StartDocument(const DocumentLaunch& launch);
 
 // Replaces the starting (tests record the plans); an empty function restores it.
 void SetDocumentStarter(std::function<void(const DocumentLaunch&)> starter);
-
-// The print command used for the default print (CUPS).
-inline constexpr char kSystemPrintCommand[] = "lp";
 
 }  // namespace kv

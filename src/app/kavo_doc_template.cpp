@@ -1,6 +1,6 @@
 #include "app/kavo_doc_template.h"
 
-#include "app/same_file.h"
+#include "platform/core/same_file.h"
 #include "data/batch_state.h"
 #include "data/tab_bar_port.h"
 #include "platform/core/document.h"

@@ -1,7 +1,11 @@
 #include "app/process_dialog.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
 
 #include "platform/core/resource_ids.h"
 #include "platform/core/resource_source.h"
@@ -12,6 +16,8 @@ namespace {
 
 constexpr std::array<int32_t, CProcessDlg::kLineCount> kLineControls{IDC_PROCESS_LINE_0, IDC_PROCESS_LINE_1,
                                                                       IDC_PROCESS_LINE_2};
+// How long a new dialog waits for the window system to show it.
+constexpr qint64 kShowWaitMilliseconds = 1000;
 
 }  // namespace
 
@@ -24,7 +30,23 @@ bool CProcessDlg::Create() {
   if (!HasTemplate()) return false;
   OnInitDialog();
   show();
+  WaitUntilShown();
   return true;
+}
+
+// Until the window system has shown the window, nothing painted into it
+// reaches the screen, and the run keeps no event loop going to hear that
+// it has. So its answer is awaited here, before the run starts, with no
+// input of the user's taken meanwhile.
+void CProcessDlg::WaitUntilShown() {
+  QElapsedTimer waited;
+  waited.start();
+  const auto shown = [this] { return windowHandle() && windowHandle()->isExposed(); };
+  while (!shown() && waited.elapsed() < kShowWaitMilliseconds) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!shown()) QThread::msleep(1);
+  }
+  if (shown()) repaint();
 }
 
 void CProcessDlg::OnInitDialog() {

@@ -19,11 +19,12 @@ class CProcessDlg : public TemplateDialog {
 
   explicit CProcessDlg(QWidget* parent = nullptr);
 
-  // Shows the dialog modeless, centred; false when its template is missing.
+  // Shows the dialog modeless, centred, and waits until the window system
+  // shows it; false when its template is missing.
   bool Create();
 
-  // Replaces one line (0 to 2; any other index changes nothing) and shows it
-  // at once: the run keeps no event loop going.
+  // Replaces one line (0 to 2; any other index changes nothing) and paints
+  // it at once: the run keeps no event loop going.
   void SetLine(int line, std::string_view text);
   void SetLineId(int line, uint32_t stringId);
 
@@ -36,6 +37,9 @@ class CProcessDlg : public TemplateDialog {
   void OnInitDialog() override;
   void OnOK() override {}
   void OnCancel() override {}
+
+ private:
+  void WaitUntilShown();
 };
 
 }  // namespace kv

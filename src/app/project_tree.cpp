@@ -199,17 +199,10 @@ void CKVTree::FillFromProject() {
   setCurrentItem(nullptr);
 }
 
-void CKVTree::UpdateCheckStates() {
-  model_.UpdateCheckStates();
-  ShowChanges();
-}
-
 void CKVTree::ToggleCheck(QTreeWidgetItem* item, int32_t state) {
   model_.ToggleCheck(IdOf(item), state);
   ShowChanges();
 }
-
-int32_t CKVTree::GetSelection() { return model_.GetSelection(IdOf(SelectedItem())); }
 
 void CKVTree::OpenSelectedSheet() { model_.OpenSelectedSheet(IdOf(SelectedItem())); }
 

@@ -56,10 +56,7 @@ class CKVTree : public QTreeWidget, public CommandTarget {
   // Rebuilds the items from the project, every group and the root
   // expanded, nothing selected.
   void FillFromProject();
-  void UpdateCheckStates();
   void ToggleCheck(QTreeWidgetItem* item, int32_t state = -1);
-  // 1 a group, 2 an entry is selected, else 0; the record is the model's.
-  int32_t GetSelection();
   void OpenSelectedSheet();
   void CheckAll();
   void StoreCheckStates();

@@ -36,8 +36,6 @@ CProView::~CProView() {
   if (ProjectNavigator* navigator = CurrentProjectNavigator()) navigator->UnregisterProjectView(this);
 }
 
-CProDoc* CProView::GetDocument() const { return dynamic_cast<CProDoc*>(ScrollView::GetDocument()); }
-
 void CProView::OnInitialUpdate() {
   ScrollView::OnInitialUpdate();
   if (tree_) return;

@@ -32,9 +32,6 @@ class CProView : public ScrollView, public ProjectObserver {
   // Stores the check states (the tree goes first), then unregisters.
   ~CProView() override;
 
-  // The view's project document; null when it has none.
-  CProDoc* GetDocument() const;
-
   // Makes the tree over the client area (shown by the next draw or size).
   void OnInitialUpdate() override;
   void OnDraw(Dc& dc) override;

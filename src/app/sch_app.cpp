@@ -21,9 +21,6 @@
 #include "data/config_files.h"
 #include "data/config_tables.h"
 #include "data/library_store.h"
-#include "data/old_library_import.h"
-#include "data/old_project_import.h"
-#include "data/old_sheet_import.h"
 #include "data/old_text_font.h"
 #include "data/project.h"
 #include "data/project_file.h"
@@ -94,7 +91,8 @@ CSchApp::CSchApp() : Application(QString::fromLatin1(kProfileOrganization), QStr
   SetProjectNavigator(this);
   // A print request for more than the current sheet becomes a batch run.
   SetBatchRunner([](int operation, int, int range) {
-    if (CSchApp* app = CSchApp::Instance()) app->ProcessProject(operation, range);
+    CSchApp* app = CSchApp::Instance();
+    return app ? app->ProcessProject(operation, range) : BatchOutcome{};
   });
   SetSheetViewPrinter(&PrintThroughSheetView);
   g_pTabDlg = nullptr;
@@ -147,9 +145,6 @@ bool CSchApp::InitInstance() {
   LoadStdProfileSettings(kRecentFileCount);
 
   CreateTemplates();
-  InstallOldSheetImport();
-  InstallOldProjectImport();
-  InstallOldLibraryImport();
   SetConvertFontLookup(&ConvertFontFromDisplay);
   if (!CreateMainFrame()) return false;
 
@@ -248,29 +243,40 @@ void CSchApp::DeleteLogo() {
 bool CSchApp::ProcessCommandLine() {
   const CommandLine line = ParseCommandLine(m_arguments);
   if (!line.hasProject) return true;
-  OpenProjectFromCommandLine(line.projectPath);
+  const bool loaded = OpenProjectFromCommandLine(line.projectPath);
   if (!line.print) return true;
   g_printSettings.fitToPage = 1;
   g_printDirect = 1;
-  g_unprintedSheets = 0;
-  ProcessProject(kBatchOperationPrint, kRangeWholeProject);
+  const BatchOutcome outcome = ProcessProject(kBatchOperationPrint, kRangeWholeProject);
   g_batchMode = 1;
-  // Nobody watches this run: what it could not print is said on the way out.
-  if (g_unprintedSheets > 0) {
-    std::fprintf(stderr, "%d sheet(s) not printed: no printer is set up, or the printer refused the job.\n",
-                 g_unprintedSheets);
-    m_bPrintRunIncomplete = 1;
-  }
+  ReportPrintRun(outcome, loaded, line.projectPath);
   return false;
 }
 
-void CSchApp::OpenProjectFromCommandLine(const std::string& path) {
+void CSchApp::ReportPrintRun(const BatchOutcome& outcome, bool projectLoaded, const std::string& projectPath) {
+  m_bPrintRunFinished = 1;
+  // Nobody watches this run: the file it wrote goes to standard output, what
+  // it could not print to standard error.
+  if (!outcome.pdfFile.empty()) std::printf("%s\n", outcome.pdfFile.c_str());
+  std::fflush(stdout);
+  std::vector<std::string> lines = DescribeShortfall(outcome);
+  if (!projectLoaded) lines = {"Nothing printed: the project " + projectPath + " could not be read."};
+  for (const std::string& text : lines) std::fprintf(stderr, "%s\n", text.c_str());
+  m_bPrintRunIncomplete = lines.empty() ? 0 : 1;
+}
+
+Attendance CSchApp::RunAttendance() const {
+  const CommandLine line = ParseCommandLine(m_arguments);
+  return line.print && line.hasProject ? Attendance::Unattended : Attendance::Attended;
+}
+
+bool CSchApp::OpenProjectFromCommandLine(const std::string& path) {
   CloseProject(1);
   const PathParts parts = SplitPath(path);
   // A folder that its record cannot hold is refused rather than cut.
   if (parts.drive.size() >= sizeof(FolderRecord::drive) || parts.directory.size() >= sizeof(FolderRecord::directory)) {
     ErrorBox(IDS_PROJECT_NOT_SET);
-    return;
+    return false;
   }
   FolderRecord project = g_config.folder(kFolderProject);
   CopyStringLimited(project.drive, parts.drive.c_str());
@@ -280,9 +286,16 @@ void CSchApp::OpenProjectFromCommandLine(const std::string& path) {
   g_config.setFolder(kFolderLibrary, project);
   ReloadConfiguration();
   g_projectName = parts.name + parts.extension;
-  LoadProjectFile();
-  g_currentSheet = 0;
+  const bool loaded = LoadProjectFile() != 0;
+  // A project received from someone else starts nothing when it opens: its
+  // first sheet is opened, a document entry only when the user opens it.
+  g_currentSheet = FirstSheetOfCurrentGroup();
+  if (const CKavoDrw* first = CurrentEntry(); first && IsDocumentEntry(*first)) {
+    Trace("Document Not Started:", first->name);
+    return loaded;
+  }
   GetSheet(0, 0);
+  return loaded;
 }
 
 // ---- Configuration ----
@@ -317,18 +330,15 @@ void CSchApp::CloseProject(int closeDocuments) {
   SavePrintOrientation();
 }
 
+// There is always a current printer, a PDF file when CUPS offers none.
 void CSchApp::LoadPrintOrientation() {
-  QPrinter* printer = CurrentPrinter();
-  if (!printer) return;
   const int16_t orientation = g_config.printerOrientation() == 0 ? kLandscape : g_config.printerOrientation();
-  printer->setPageOrientation(orientation == kPortrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+  CurrentPrinter().setPageOrientation(orientation == kPortrait ? QPageLayout::Portrait : QPageLayout::Landscape);
 }
 
 void CSchApp::SavePrintOrientation() {
-  QPrinter* printer = CurrentPrinter();
-  if (!printer) return;
-  g_config.setPrinterOrientation(printer->pageLayout().orientation() == QPageLayout::Portrait ? kPortrait
-                                                                                               : kLandscape);
+  const bool portrait = CurrentPrinter().pageLayout().orientation() == QPageLayout::Portrait;
+  g_config.setPrinterOrientation(portrait ? kPortrait : kLandscape);
 }
 
 // ---- Shut-down ----
@@ -342,6 +352,10 @@ int CSchApp::ExitInstance() {
   m_nFontTempCount = 0;
   ReleaseTraceLog();
   const int code = Application::ExitInstance();
+  if (RunAttendance() == Attendance::Unattended && !m_bPrintRunFinished) {
+    std::fprintf(stderr, "Nothing printed: the program did not start.\n");
+    return kExitPrintIncomplete;
+  }
   return m_bPrintRunIncomplete ? kExitPrintIncomplete : code;
 }
 
@@ -392,9 +406,6 @@ void CSchApp::GetFontByName(const char* faceName, LogFont& logFont) {
   m_hFontTemp.reset();
   m_nFontTempCount = 0;
 }
-
-// The logo has no place for a text: there is nothing to show.
-void CSchApp::SetLogoText(uint32_t, std::string_view) {}
 
 // ---- The project view ----
 

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/batch_outcome.h"
 #include "app/library_widgets.h"
 #include "app/project_navigator.h"
 #include "app/server_registration.h"
@@ -22,6 +23,7 @@
 #include "platform/core/dynamic_library.h"
 #include "platform/core/log_font.h"
 #include "platform/core/mem_block.h"
+#include "platform/core/print_outcome.h"
 #include "platform/core/user_prompt.h"
 #include "platform/qt/application.h"
 
@@ -78,6 +80,8 @@ class CSchApp : public Application, public ProjectNavigator {
 
   bool InitInstance() override;
   int ExitInstance() override;
+  // A "/PRINT" run of a project is watched by nobody.
+  Attendance RunAttendance() const override;
 
   // The display's font families into m_hFontList; false when the list
   // cannot be made. A system without fonts gives an empty list.
@@ -117,14 +121,15 @@ class CSchApp : public Application, public ProjectNavigator {
   // checked entries of every group, 2 every entry of the current group, 3
   // every entry of the project. The sheets with a path are closed first;
   // each sheet of the range is opened, processed and closed; the current
-  // entry is opened again at the end.
-  void ProcessProject(int operation, int range);
+  // entry is opened again at the end. What became of each entry, and the
+  // PDF file the run wrote when it printed to one.
+  BatchOutcome ProcessProject(int operation, int range);
   // Every sheet with a path loses its modified flag and, with close 1, is
   // closed. Nothing is written.
   void SaveAll(int close);
-  // The operation on one open sheet (11: printed through its first view);
-  // nothing when its element list cannot be locked. Always 1.
-  int ProcessDocument(CSchDoc& document, int operation);
+  // The operation on one open sheet (11: printed through its first view,
+  // not printed when its element list cannot be locked).
+  PrintOutcome ProcessDocument(CSchDoc& document, int operation);
 
   // ---- Services.
 
@@ -137,8 +142,6 @@ class CSchApp : public Application, public ProjectNavigator {
   // strike-out 0, output precision 0, clip precision 16 and quality 1; on
   // any failure logFont keeps what the caller put there.
   void GetFontByName(const char* faceName, LogFont& logFont);
-  // Called while libraries load; the logo shows no text, so nothing happens.
-  void SetLogoText(uint32_t stringId, std::string_view text);
 
   // ---- The project view registers itself while it exists.
 
@@ -169,7 +172,9 @@ class CSchApp : public Application, public ProjectNavigator {
   MemHandle m_hFontTemp;
   int16_t m_nFontTempCount = 0;
   OleTemplateServer m_server;
-  // A "/PRINT" run that left sheets unprinted ends with kExitPrintIncomplete.
+  // A "/PRINT" run that did not print everything, or did not run at all,
+  // ends with kExitPrintIncomplete.
+  int32_t m_bPrintRunFinished = 0;
   int32_t m_bPrintRunIncomplete = 0;
 
  private:
@@ -180,7 +185,13 @@ class CSchApp : public Application, public ProjectNavigator {
   void ShowMainWindow();
   // False when the program is to end after start-up (a "/PRINT" run).
   bool ProcessCommandLine();
-  void OpenProjectFromCommandLine(const std::string& path);
+  // The project sequence of the command line and the project dialog: the
+  // project loaded and its current group's first sheet opened. False when
+  // the project file was not taken.
+  bool OpenProjectFromCommandLine(const std::string& path);
+  // Says on standard error what the "/PRINT" run did not print; the exit
+  // status follows.
+  void ReportPrintRun(const BatchOutcome& outcome, bool projectLoaded, const std::string& projectPath);
   void HandleNavigationCommands();
   // A new sheet document made in the creation mode, which is 0 again after.
   Document* NewSheetInMode(int32_t mode);

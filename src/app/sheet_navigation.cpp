@@ -104,7 +104,7 @@ void CSchApp::GetSheet(int skip, int /*quiet*/) {
   const FolderRecord sheets = g_config.folder(kFolderSheets);
   g_sheetCreation.m_strSheetPath = MakeFullPath(sheets.driveText(), sheets.directoryText(), entry.name);
   Trace("Get Sheet:", g_sheetCreation.m_strSheetPath);
-  if ((entry.type & kEntryTypeMask) == kEntryDocument) {
+  if (IsDocumentEntry(entry)) {
     OpenProjectDocument(g_currentGroup, entryIndex, 0);
     return;
   }
@@ -134,13 +134,14 @@ void CSchApp::OpenProjectDocument(int group, int entryIndex, int print) {
       static_cast<size_t>(entryIndex) >= g_groupEntries[group].size())
     return;
   const CKavoDrw& entry = g_groupEntries[group][entryIndex];
-  // The program a project names runs only when the user opens its entry,
-  // never from an unattended print.
-  if (print != 0 && !entry.program.empty()) {
-    Trace("Document Program Not Started:", entry.program);
+  // A project received from someone else names the document and its
+  // program: either is started only when the user opens the entry, never to
+  // print it in a batch run.
+  if (print != 0) {
+    Trace("Document Not Handed Out:", entry.name);
     return;
   }
-  StartDocument(PlanDocumentLaunch(entry, g_config.folder(kFolderSheets), print != 0));
+  StartDocument(PlanDocumentLaunch(entry, g_config.folder(kFolderSheets)));
 }
 
 void CSchApp::OnNextSheet() {

@@ -5,13 +5,11 @@ namespace kv {
 int g_batchMode = 0;
 int g_printDirect = 0;
 int g_printCopies = 1;
-int g_unprintedSheets = 0;
 
 void ResetBatchMode() {
   g_batchMode = 0;
   g_printDirect = 0;
   g_printCopies = 1;
-  g_unprintedSheets = 0;
 }
 
 }  // namespace kv

@@ -15,11 +15,7 @@ extern int g_printDirect;
 // request, set from the print dialog until its batch run ends.
 extern int g_printCopies;
 
-// Sheets that a print without a dialog could not print, for want of a
-// printer or because the printer refused the job; a "/PRINT" run reports them.
-extern int g_unprintedSheets;
-
-// All four back to their start (0, 0, 1 copy and 0; for tests).
+// All three back to their start (0, 0 and 1 copy; for tests).
 void ResetBatchMode();
 
 }  // namespace kv

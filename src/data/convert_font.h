@@ -1,7 +1,8 @@
 #pragma once
 // The face name of the font that the converters of old sheets and libraries
-// use, read once at start-up from "KavoExt.ini" ("Convert"/"Font"); empty
-// when the file does not name one.
+// use (old_text_font.h), filled once by the main frame from "KavoExt.ini"
+// ("Convert"/"Font") through the tab bar; empty when the file does not name
+// one.
 
 #include <array>
 

@@ -73,12 +73,6 @@ void RotatePoint(int32_t& x, int32_t& y, double angle) {
   y = roundHalfAway(turnedY);
 }
 
-void SwapInt(int32_t& a, int32_t& b) {
-  const int32_t kept = a;
-  a = b;
-  b = kept;
-}
-
 uint8_t* PackLogFont(std::span<uint8_t, kCompactFontSlotBytes> record, uint8_t code, const LogFont& font) {
   uint8_t* out = record.data();
   StoreLE<int32_t>(out + 0, font.lfHeight);

@@ -1,8 +1,8 @@
 #pragma once
 // Shared geometry and unit formatting: the coordinate display's text of a
 // length, the angle of a line, a point on a circle in whole degrees, the
-// rotation of an integer point, the exchange of two integers and the compact
-// font record of the old-file converters.
+// rotation of an integer point and the compact font record of the old-file
+// converters.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,8 +30,6 @@ void PolarPoint(int32_t cx, int32_t cy, int32_t radius, int32_t degrees, int32_t
 // Turns (x, y) by `angle` radians (x' = x cos - y sin, y' = y cos + x sin),
 // each result rounded half away from zero.
 void RotatePoint(int32_t& x, int32_t& y, double angle);
-
-void SwapInt(int32_t& a, int32_t& b);
 
 // The compact font record: the 28 leading bytes of the font description
 // (height, width, escapement, orientation, weight, then italic, underline,

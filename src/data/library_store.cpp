@@ -4,6 +4,7 @@
 
 #include "data/config_block.h"
 #include "data/file_banner.h"
+#include "data/old_library_import.h"
 #include "platform/core/error_box.h"
 #include "platform/core/folder_listing.h"
 #include "platform/core/full_path.h"
@@ -25,7 +26,6 @@ uint8_t* g_libGroups = nullptr;
 
 namespace {
 
-OldLibraryConverter g_oldLibraryConverter = nullptr;
 uint64_t g_libraryRevision = 0;
 
 constexpr const char* kLibraryExtension = ".lib";
@@ -180,8 +180,7 @@ int LoadLibraryFrom(ByteSource& file, int slot) {
 
   int version = CheckStreamHeader(file, kKindLibrary);
   if (version == kVersionOld) {
-    if (g_oldLibraryConverter == nullptr) return FailLoad(slot, IDS_INVALID_FORMAT);
-    int converted = g_oldLibraryConverter(file, slot);
+    const int converted = LoadOldLibrary(file, slot);
     if (!converted) target.Clear();
     return converted;
   }
@@ -272,12 +271,9 @@ void ReleaseLibraries() {
   ClearAllSlots();
 }
 
-void SetOldLibraryConverter(OldLibraryConverter converter) { g_oldLibraryConverter = converter; }
-
 void ResetLibrariesForTesting() {
   UnselectLibrary();
   ClearAllSlots();
-  g_oldLibraryConverter = nullptr;
 }
 
 }  // namespace kv

@@ -10,6 +10,8 @@
 //   50  int32[6]  sizes of the blocks below, in this order
 //   74  ...       graphics, symbols, name index, pins, string pool, groups,
 //                 back to back
+// A library of the old format (03 04 AA 03 00) is converted into its slot as
+// it loads (old_library_import.h).
 //
 // The viewer never writes a library file.
 
@@ -130,15 +132,7 @@ int UnselectLibrary();
 // of g_config keeps its value until the next load.
 void ReleaseLibraries();
 
-// The converter of the old library format (version 2): reads the file from
-// behind its signature into the slot (through ReadLibraryBlock) and returns
-// 1, or 0 with its own messages shown. None is installed until that
-// converter is built; an old library is then reported as "Invalid Format".
-using OldLibraryConverter = int (*)(ByteSource& file, int slot);
-void SetOldLibraryConverter(OldLibraryConverter converter);
-
-// Empties the table and the selection without a trace, and removes the
-// converter (for tests).
+// Empties the table and the selection without a trace (for tests).
 void ResetLibrariesForTesting();
 
 }  // namespace kv

@@ -212,7 +212,9 @@ void LibraryConverter::Groups() {
         pool.AppendText(OldText(at));
         at += static_cast<int64_t>(text.size()) + 1;
       } else {
-        pool.AppendText("~" + std::to_string(g_groupNameCounter++));
+        std::string generated(1, '~');
+        generated += std::to_string(g_groupNameCounter++);
+        pool.AppendText(generated);
       }
     }
     RecordBytes n = Out(kLibGroupsBlock).Record(kSymbolGroupBytes * i, kSymbolGroupBytes);
@@ -255,8 +257,6 @@ int LoadOldLibrary(ByteSource& file, int slot) {
   for (LibraryBlockRead& block : old) block.handle->Unlock();
   return 1;
 }
-
-void InstallOldLibraryImport() { SetOldLibraryConverter(&LoadOldLibrary); }
 
 void ResetOldGroupNameCounterForTesting() { g_groupNameCounter = 0; }
 

@@ -37,9 +37,6 @@ constexpr size_t kOldGroupBytes = 9;
 // 0 after "Out Of Memory" through the error box.
 int LoadOldLibrary(ByteSource& file, int slot);
 
-// Installs the reader into the library loader.
-void InstallOldLibraryImport();
-
 // Group names that lie outside the old pool are named "~0", "~1", ... by a
 // counter that runs for the whole program; this sets it back (tests).
 void ResetOldGroupNameCounterForTesting();

@@ -157,6 +157,4 @@ void LoadOldProjectFile(ByteSource& file) {
   if (!sideFile.empty()) ReadSideFile(sideFile);
 }
 
-void InstallOldProjectImport() { SetOldProjectReader(&LoadOldProjectFile); }
-
 }  // namespace kv

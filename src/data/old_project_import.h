@@ -32,7 +32,4 @@ constexpr size_t kOldSideFileTextBytes = 280;
 // looked for in the project folder (folder record 1).
 void LoadOldProjectFile(ByteSource& file);
 
-// Installs the reader into the project loader.
-void InstallOldProjectImport();
-
 }  // namespace kv

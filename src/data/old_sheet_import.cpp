@@ -6,6 +6,7 @@
 #include "data/file_banner.h"
 #include "data/old_elements.h"
 #include "data/old_sheet_header.h"
+#include "data/sheet_document.h"
 #include "platform/core/error_box.h"
 #include "platform/core/linux_path.h"
 #include "platform/core/resource_ids.h"
@@ -80,19 +81,14 @@ MemHandle ReadBlock(uint32_t size, ByteSource& stream) {
   return block;
 }
 
-bool ImportOldSheetFile(CSchDoc& document, const std::string& path) {
-  document.Elements().setUsed(0);
+bool CSchDoc::ImportOldSheetFile(const std::string& path) {
+  Elements().setUsed(0);
   std::unique_ptr<FileSource> file = OpenModelFile(path);
   if (!file) return false;
   file->Skip(kFileBodyOffset);
-  return ReadOldSheet(document, *file, kByPath);
+  return ReadOldSheet(*this, *file, kByPath);
 }
 
-bool LoadOldSheet(CSchDoc& document, ByteSource& archive) { return ReadOldSheet(document, archive, kByArchive); }
-
-void InstallOldSheetImport() {
-  SetOldSheetLoader(&LoadOldSheet);
-  SetOldSheetImporter(&ImportOldSheetFile);
-}
+bool CSchDoc::LoadOldSheet(ByteSource& archive) { return ReadOldSheet(*this, archive, kByArchive); }
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 #pragma once
 // The reader of version-2 sheet files, which are converted into the current
-// sheet when they are read. Nothing is written back.
+// sheet when they are read (CSchDoc::LoadOldSheet and
+// CSchDoc::ImportOldSheetFile). Nothing is written back.
 //
 // Old sheet file:
 //      0  the 45-byte banner and the 5-byte signature 01 04 04 03 00
@@ -12,9 +13,7 @@
 //         uint32 m, then m bytes of the string pool
 
 #include <cstdint>
-#include <string>
 
-#include "data/sheet_document.h"
 #include "platform/core/byte_source.h"
 #include "platform/core/mem_block.h"
 
@@ -31,17 +30,5 @@ inline constexpr const char* kCvtPoolByArchive = "CVT-ERR #F3";
 // stream with fewer bytes left fills only those (the block is then as large
 // as what the stream holds). Null after "Out Of Memory" through the error box.
 MemHandle ReadBlock(uint32_t size, ByteSource& stream);
-
-// Reads the file at a model path into the document: header converted, the
-// element list replaced by the converted records (empty when the conversion
-// fails). False when the file cannot be opened (no message) or a block cannot
-// be made (message shown).
-bool ImportOldSheetFile(CSchDoc& document, const std::string& path);
-
-// The same from a stream that stands behind banner and signature.
-bool LoadOldSheet(CSchDoc& document, ByteSource& archive);
-
-// Installs both readers into the sheet document.
-void InstallOldSheetImport();
 
 }  // namespace kv

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
+#include "data/convert_font.h"
 #include "platform/core/strings.h"
 
 namespace kv {
-
-std::string g_convertFontFace;
 
 namespace {
 
@@ -20,7 +19,8 @@ int32_t TurnedAngle(int32_t angle) { return static_cast<int32_t>((int64_t{360} -
 const LogFont& ConversionFont() {
   if (g_convertFontFromDisplay) return g_convertFont;
   InitLogFont(g_convertFont, kDefaultConvertFace, kConvertFontStartHeight);
-  const char* face = g_convertFontFace.empty() ? kDefaultConvertFace : g_convertFontFace.c_str();
+  const std::string wanted = FieldText(std::span<const char>(g_convertFontFace));
+  const char* face = wanted.empty() ? kDefaultConvertFace : wanted.c_str();
   if (g_fontLookup && g_fontLookup(face, g_convertFont)) g_convertFontFromDisplay = true;
   return g_convertFont;
 }
@@ -33,7 +33,7 @@ void ResetConvertFontForTesting() {
   g_fontLookup = nullptr;
   g_convertFontFromDisplay = false;
   g_convertFont = {};
-  g_convertFontFace.clear();
+  ResetConvertFontFace();
 }
 
 int32_t ConvertTextSize(int32_t size) {

@@ -14,9 +14,8 @@
 
 namespace kv {
 
-// The face of converted texts from the ini file ("Convert"/"Font"); empty
-// means "Courier New".
-extern std::string g_convertFontFace;
+// The face wanted for converted texts is g_convertFontFace (convert_font.h);
+// empty means this one.
 inline constexpr const char* kDefaultConvertFace = "Courier New";
 constexpr int32_t kConvertFontStartHeight = 8;
 

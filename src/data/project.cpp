@@ -1,5 +1,6 @@
 #include "data/project.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/core/strings.h"
@@ -39,6 +40,18 @@ CKavoDrw* CurrentEntry() {
   if (static_cast<size_t>(g_currentSheet) >= entries.size() || g_currentSheet >= g_groupSizes[g_currentGroup])
     return nullptr;
   return &entries[static_cast<size_t>(g_currentSheet)];
+}
+
+bool IsDocumentEntry(const CKavoDrw& entry) { return (entry.type & kEntryTypeMask) == kEntryDocument; }
+
+int32_t FirstSheetOfCurrentGroup() {
+  if (!HasCurrentGroup()) return 0;
+  const auto& entries = g_groupEntries[g_currentGroup];
+  const size_t count = std::min<size_t>(entries.size(), g_groupSizes[g_currentGroup]);
+  for (size_t index = 0; index < count; ++index) {
+    if (!IsDocumentEntry(entries[index])) return static_cast<int32_t>(index);
+  }
+  return 0;
 }
 
 bool CKavoDrw::Read(ByteSource& file) {
@@ -112,8 +125,10 @@ int32_t AddCodeRecord(const char* name, const char* text, int16_t value) {
   uint32_t offset = g_codeTable.used;
   if (uint64_t{offset} + kCodeRecordBytes > g_codeTable.capacity() || !LockCodeTable()) return -1;
   CodeRecord record{};
-  CopyStringLimited(record.name, name, static_cast<int>(sizeof record.name));
-  CopyStringLimited(record.text, text, static_cast<int>(sizeof record.text));
+  // Bounded by one less than the fields, so a name keeps 18 characters and a
+  // text 38, as the codes of converted projects always did.
+  CopyStringLimited(record.name, name, static_cast<int>(sizeof record.name) - 1);
+  CopyStringLimited(record.text, text, static_cast<int>(sizeof record.text) - 1);
   record.value = value;
   record.flag = 0;
   std::memcpy(g_codeTable.locked + offset, &record, sizeof record);

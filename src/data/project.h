@@ -60,6 +60,10 @@ extern std::array<std::vector<CKavoDrw>, kMaxProjectGroups> g_groupEntries;
 bool HasCurrentGroup();
 // The current entry, or null when the current group or entry does not exist.
 CKavoDrw* CurrentEntry();
+// True for an entry that is not a sheet (the low four bits of its type 0).
+bool IsDocumentEntry(const CKavoDrw& entry);
+// The index of the current group's first sheet entry; 0 when it has none.
+int32_t FirstSheetOfCurrentGroup();
 
 // A code record, 64 bytes, back to back in the code table; cables refer to
 // one by its byte offset.
@@ -112,7 +116,7 @@ int LockCodeTable();
 void UnlockCodeTable();
 // Makes the code table n bytes large, contents kept; 1 on success.
 int GrowCodeTable(uint32_t n);
-// Appends a record (name cut to 19 characters, text to 39, flag 0) and
+// Appends a record (name cut to 18 characters, text to 38, flag 0) and
 // returns its byte offset, or -1 when the table cannot take it.
 int32_t AddCodeRecord(const char* name, const char* text, int16_t value);
 // The record at a byte offset, when a whole record lies below the used size.

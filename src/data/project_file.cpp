@@ -5,6 +5,7 @@
 
 #include "data/config_block.h"
 #include "data/file_banner.h"
+#include "data/old_project_import.h"
 #include "data/project.h"
 #include "platform/core/full_path.h"
 #include "platform/core/linux_path.h"
@@ -15,8 +16,6 @@
 namespace kv {
 
 namespace {
-
-OldProjectReader g_oldProjectReader = nullptr;
 
 constexpr const char* kOutOfMemory = "Out Of Memory";  // message 307
 constexpr uint32_t kBlockGrowthSlack = 32000;
@@ -180,15 +179,12 @@ std::string EntryNumberText(int number) {
   return text;
 }
 
-void SetOldProjectReader(OldProjectReader reader) { g_oldProjectReader = reader; }
-
 int LoadProjectFrom(ByteSource& file) {
   switch (CheckFileHeader(file, kKindProject)) {
     case kVersionCurrent: return ReadCurrentOrPrevious(file, kVersionCurrent);
     case kVersionPrevious: return ReadCurrentOrPrevious(file, kVersionPrevious);
     case kVersionOld:
-      if (!g_oldProjectReader) return 0;
-      g_oldProjectReader(file);
+      LoadOldProjectFile(file);
       return 1;
     default:
       // Unknown, and the unsupported old versions 3 and 7: nothing is read.

@@ -1,6 +1,7 @@
 #pragma once
 // Reading a project file (kind 1) of the current or the previous version
-// into the project globals. The viewer never writes a project file.
+// into the project globals; the old version goes to old_project_import.h.
+// The viewer never writes a project file.
 
 #include <string>
 
@@ -18,12 +19,6 @@ int LoadProjectFile();
 // tree. A file that ends early, or whose count is negative, loads what it
 // holds and is taken.
 int LoadProjectFrom(ByteSource& file);
-
-// The reader of the old project format (version 2), from a file positioned
-// behind its signature. None is installed until that reader is built; a
-// version-2 file then counts as a file that cannot be read.
-using OldProjectReader = void (*)(ByteSource& file);
-void SetOldProjectReader(OldProjectReader reader);
 
 // The number text of an entry made by a reader, "%0.3d": at least three digits.
 std::string EntryNumberText(int number);

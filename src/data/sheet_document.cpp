@@ -21,9 +21,6 @@ namespace kv {
 
 namespace {
 
-OldSheetLoader g_oldSheetLoader = nullptr;
-OldSheetImporter g_oldSheetImporter = nullptr;
-
 bool SameFileName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -39,9 +36,6 @@ size_t GroupEntryCount(size_t g) { return std::min<size_t>(g_groupSizes[g], g_gr
 size_t GroupCount() { return std::min<size_t>(g_groupCount, kMaxProjectGroups); }
 
 }  // namespace
-
-void SetOldSheetLoader(OldSheetLoader loader) { g_oldSheetLoader = loader; }
-void SetOldSheetImporter(OldSheetImporter importer) { g_oldSheetImporter = importer; }
 
 CSchDoc::CSchDoc() {
   Trace("Create Sheet");
@@ -82,12 +76,6 @@ void CSchDoc::RefreshAndSelectTab() {
 void CSchDoc::DeleteContents() {
   m_oleItems.clear();
   m_elementList.setUsed(0);
-}
-
-bool CSchDoc::LoadOldSheet(ByteSource& archive) { return g_oldSheetLoader && g_oldSheetLoader(*this, archive); }
-
-bool CSchDoc::ImportOldSheetFile(const std::string& path) {
-  return g_oldSheetImporter && g_oldSheetImporter(*this, path);
 }
 
 void CSchDoc::ReadElementList(ByteSource& archive) {
@@ -131,6 +119,7 @@ bool CSchDoc::Serialize(LoadArchive& archive) {
   ByteSource& file = archive.bytes;
   Trace("Load Sheet");
   const int version = CheckArchiveHeader(file, kKindSheet);
+  m_bFormatNotRead = version != kVersionCurrent && version != kVersionPrevious && version != kVersionOld;
   bool hasOle = true;
   switch (version) {
     case kVersionCurrent:

@@ -24,26 +24,17 @@
 #include "platform/core/byte_source.h"
 #include "platform/core/document.h"
 #include "platform/core/log_font.h"
+#include "platform/core/print_outcome.h"
 #include "platform/storage/ole_part.h"
 
 namespace kv {
 
 class CSchDoc;
 
-// The readers of version-2 sheets, filled by the old sheet import: one loads
-// a file from behind its signature into the document, the other imports the
-// file at a path into a new document. Each returns true when the sheet was
-// read. While none is installed, a version-2 file does not load.
-using OldSheetLoader = bool (*)(CSchDoc& document, ByteSource& archive);
-using OldSheetImporter = bool (*)(CSchDoc& document, const std::string& path);
-void SetOldSheetLoader(OldSheetLoader loader);
-void SetOldSheetImporter(OldSheetImporter importer);
-
 // How a sheet prints through one of its views, installed by the layer that
 // knows the views; while none is installed a sheet prints nothing.
-using SheetViewPrinter = void (*)(DocumentView& view);
+using SheetViewPrinter = PrintOutcome (*)(DocumentView& view);
 void SetSheetViewPrinter(SheetViewPrinter printer);
-SheetViewPrinter CurrentSheetViewPrinter();
 
 inline constexpr const char* kSheetTitleFailure = "Kavo Plus Windows : Error DISP-SHTIT-001";
 inline constexpr const char* kUpdateViewsFailure = "Kavo Plus Windows : Error Updating Windows";
@@ -65,7 +56,7 @@ class CSchDoc : public Document {
   // ---- Loading and creation.
 
   // Loads a sheet file from the archive's start; false when the load fails
-  // (an old sheet without its loader, an OLE part that cannot be read).
+  // (an old sheet whose blocks cannot be made, an OLE part that cannot be read).
   bool Serialize(LoadArchive& archive) override;
   // A new sheet by the creation mode of g_sheetCreation; false when the
   // framework's new document fails.
@@ -73,8 +64,17 @@ class CSchDoc : public Document {
   // No items and no records.
   void DeleteContents() override;
 
-  // The version-2 readers (the installed hooks).
+  // True after loading a file of a version that holds no sheet the viewer
+  // reads (unknown, 3, 5 or 7): the sheet is the empty default.
+  bool FormatNotRead() const { return m_bFormatNotRead; }
+
+  // The version-2 readers (old_sheet_import.cpp): the header converted and
+  // the element list replaced by the converted records (empty when the
+  // conversion fails). False when the file cannot be opened (no message) or
+  // a block cannot be made (message shown).
+  // From an archive that stands behind banner and signature:
   bool LoadOldSheet(ByteSource& archive);
+  // From the file at a model path:
   bool ImportOldSheetFile(const std::string& path);
 
   // ---- The element list.
@@ -116,9 +116,9 @@ class CSchDoc : public Document {
   void UpdateOtherViews(DocumentView* sender, int32_t hint);
   // The framework's question whether to save; false for cancel.
   bool CallSaveModified() { return SaveModified(); }
-  // Prints the sheet through its first view (batch printing); nothing
-  // without a view.
-  void PrintFirstView();
+  // Prints the sheet through its first view (batch printing); not printed
+  // without a view or without a way to print.
+  PrintOutcome PrintFirstView();
 
   // What the text codes read of this sheet: its path, date and header.
   SheetCodeSource CodeSource() const { return {GetPathName(), m_strDate, &m_header}; }
@@ -132,6 +132,8 @@ class CSchDoc : public Document {
   int32_t m_nEntry = -1;                // its entry in that group, -1 for none
 
  private:
+  bool m_bFormatNotRead = false;
+
   // Reads int32 L and L bytes of records behind the header.
   void ReadElementList(ByteSource& archive);
   // The binding of PreProcessOle over the given Ole Object records.

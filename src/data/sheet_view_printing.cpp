@@ -8,11 +8,9 @@ SheetViewPrinter g_sheetViewPrinter = nullptr;
 
 void SetSheetViewPrinter(SheetViewPrinter printer) { g_sheetViewPrinter = printer; }
 
-SheetViewPrinter CurrentSheetViewPrinter() { return g_sheetViewPrinter; }
-
-void CSchDoc::PrintFirstView() {
-  if (Views().empty() || !g_sheetViewPrinter) return;
-  g_sheetViewPrinter(*Views().front());
+PrintOutcome CSchDoc::PrintFirstView() {
+  if (Views().empty() || !g_sheetViewPrinter) return PrintOutcome::Failed("The sheet has no view to print it.");
+  return g_sheetViewPrinter(*Views().front());
 }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <cmath>
 
 #include "platform/qt/cp1252_text.h"
 
@@ -85,7 +86,16 @@ void TKVRuller::paintEvent(QPaintEvent*) {
   const QColor text = palette().color(QPalette::ButtonText);
   const bool horizontal = Divisions_.Orientation == kRulerHorizontal;
 
-  for (const RulerCell& cell : RulerCells(Divisions_, width(), height())) {
+  // The cells are placed in device pixels, which the view's zoom counts,
+  // and drawn at Qt's scaling like the rest of the window.
+  const qreal ratio = devicePixelRatioF();
+  const auto logical = [ratio](int32_t device) { return static_cast<int>(std::lround(device / ratio)); };
+  const int deviceWidth = static_cast<int>(std::lround(width() * ratio));
+  const int deviceHeight = static_cast<int>(std::lround(height() * ratio));
+  for (const RulerCell& placed : RulerCells(Divisions_, deviceWidth, deviceHeight)) {
+    const RulerCell cell{logical(placed.left), logical(placed.top), logical(placed.right), logical(placed.bottom),
+                         placed.index};
+    if (cell.right <= cell.left || cell.bottom <= cell.top) continue;
     const QRect rect(QPoint(cell.left, cell.top), QPoint(cell.right - 1, cell.bottom - 1));
     DrawSunkenFrame(painter, rect, palette());
     painter.fillRect(rect.adjusted(2, 2, -2, -2), window);

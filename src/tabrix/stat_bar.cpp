@@ -1,6 +1,7 @@
 #include "tabrix/stat_bar.h"
 
 #include <QAction>
+#include <QRect>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "platform/core/command_ids.h"
 #include "platform/qt/cp1252_text.h"
 #include "tabrix/button_images.h"
+#include "tabrix/coordinate_font.h"
 #include "tabrix/host_command.h"
 #include "tabrix/library_strings.h"
 #include "tabrix/tabrix_exports.h"
@@ -25,6 +27,11 @@ namespace {
 // side by side in the 180 pixels of their panel.
 constexpr int kButtonWidth = 23;
 constexpr int kButtonHeight = 22;
+// The form's pixel size of its face.
+constexpr int kFormPixelSize = 11;
+// The coordinate panel and its icon, in the panel.
+constexpr QRect kCoordPlace{3, 2, 109, 20};
+constexpr QRect kCoordIconPlace{2, 2, 16, 16};
 
 QString Text(const char* text) { return text ? Cp1252ToQString(text) : QString(); }
 
@@ -54,7 +61,7 @@ void TStatBar::BuildForm() {
   resize(684, 53);
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Button);
-  setFont(FormFont(11, false));
+  setFont(FormFont(kFormPixelSize, false));
 
   auto* form = new QVBoxLayout(this);
   form->setContentsMargins(0, 0, 0, 0);
@@ -74,12 +81,16 @@ void TStatBar::BuildForm() {
   row->addWidget(panel3);
   Coord_ = new QLabel(panel3);
   Coord_->setObjectName(QStringLiteral("Coord"));
-  Coord_->setGeometry(3, 2, 109, 20);
+  Coord_->setGeometry(kCoordPlace);
   Coord_->setAlignment(Qt::AlignCenter);
   Coord_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  // The text is centred in the room beside the icon, in a face that fits it there.
+  const int frame = Coord_->frameWidth();
+  Coord_->setContentsMargins(kCoordIconPlace.right() + 1 - frame, 0, 0, 0);
+  Coord_->setFont(CoordinateFont(kFormPixelSize, Coord_->contentsRect().width()));
   auto* imCoord = new QLabel(Coord_);
   imCoord->setObjectName(QStringLiteral("ImCoord"));
-  imCoord->setGeometry(2, 2, 16, 16);
+  imCoord->setGeometry(kCoordIconPlace);
   imCoord->setPixmap(CoordinatePicture());
 
   QWidget* panel4 = Panel("Panel4", controllo);

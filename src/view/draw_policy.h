@@ -1,11 +1,10 @@
 #pragma once
-// What tells the three renderers of a sheet apart while they walk the same
-// element list with the same kind dispatch: the colour rule, the kinds they
-// draw and how they treat a few texts. The device mapping and the shapes are
-// the renderer's ElementCanvas (element_canvas.h). The screen's choices are
-// ScreenPolicy(); the printer keeps the screen's kinds with the layer rule
-// and its own text choices, the embedded picture draws every record in its
-// own colours without cables, pictures and kinds 20 and 21.
+// What tells the screen and the printer apart while they walk the same
+// element list with the same kind dispatch: the colour rule and how they
+// treat a few texts. The device mapping and the shapes are the renderer's
+// ElementCanvas (element_canvas.h). The screen's choices are ScreenPolicy();
+// the printer keeps the layer rule without the highlight and its own text
+// choices.
 
 #include <cstdint>
 
@@ -21,13 +20,10 @@ enum class ColorRule : uint8_t {
   // As kScreen without the highlight: a highlighted record goes through the
   // layer test and takes its layer's or its own colours.
   kLayers,
-  // Every record in its own pen and fill colours; no layer is looked at.
-  kOwnColors,
 };
 
 enum class TextMeasure : uint8_t {
   kWhenStale,          // a box marked stale is measured and kept
-  kAlwaysThenStale,    // measured before each drawing and marked stale after it
   kLineCountOnly,      // a stale box is measured for its line count and stays stale
 };
 
@@ -41,16 +37,13 @@ constexpr KindSet kAllDrawnKinds =
 
 struct DrawPolicy {
   ColorRule colors = ColorRule::kScreen;
-  KindSet kinds = kAllDrawnKinds;
   TextMeasure measure = TextMeasure::kWhenStale;
   // The raw sheet-identifier option of g_config is consulted: Sheet ID texts
   // are then shown as stored, and kind 20 shows its second text.
   bool sheetIdRawOption = true;
   // Kind 20 shows its second text when the first is empty.
   bool textPairFallback = true;
-  // The twelve rows of a wire number are drawn after its main text.
-  bool wireNumberRows = true;
-  // How the boxes of those rows are measured.
+  // How the boxes of the twelve rows of a wire number are measured.
   TextMeasure wireNumberRowMeasure = TextMeasure::kWhenStale;
   // False: the drawing writes nothing into the records. A box the measure
   // rule asks for is measured for this drawing alone, fonts and line counts
@@ -63,16 +56,14 @@ struct DrawPolicy {
 // The screen painter's policy.
 constexpr DrawPolicy ScreenPolicy() { return DrawPolicy{}; }
 
-// The printer's: the screen's kinds and the layer rule without the
-// highlight; Sheet ID texts always expanded, kind 20 always its first text,
-// the rows of wire numbers measured only for their line counts.
+// The printer's: the layer rule without the highlight; Sheet ID texts
+// always expanded, kind 20 always its first text, the rows of wire numbers
+// measured only for their line counts.
 constexpr DrawPolicy PrintPolicy() {
   return DrawPolicy{.colors = ColorRule::kLayers,
-                    .kinds = kAllDrawnKinds,
                     .measure = TextMeasure::kWhenStale,
                     .sheetIdRawOption = false,
                     .textPairFallback = false,
-                    .wireNumberRows = true,
                     .wireNumberRowMeasure = TextMeasure::kLineCountOnly};
 }
 

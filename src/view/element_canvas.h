@@ -1,10 +1,10 @@
 #pragma once
 // The drawers a renderer of the element list provides: each shape in
 // document units, in the colours the walk set for the element. The screen's
-// are ScreenCanvas (screen_canvas.h); the printer and the embedded picture
-// provide their own mapping and primitives and reuse the walk, the kind
-// dispatch and the composed elements (cables, dimensions, wire numbers,
-// texts) of element_painter.h.
+// are ScreenCanvas (screen_canvas.h); the printer's PrintCanvas
+// (print_canvas.h) provides its own mapping and primitives and reuses the
+// walk, the kind dispatch and the composed elements (cables, dimensions,
+// wire numbers, texts) of element_painter.h.
 
 #include <cstddef>
 #include <cstdint>

@@ -10,7 +10,6 @@ namespace kv {
 
 std::optional<ElementColors> ColorsOf(const ElementHeader& record, const SheetHeader& header, ColorRule rule) {
   const ElementColors own{record.PenColor(), record.FillColor()};
-  if (rule == ColorRule::kOwnColors) return own;
   if (rule == ColorRule::kScreen && record.IsHighlighted()) {
     const ColorRef select = g_colorSlots[kColorSelect];
     return ElementColors{select, select};
@@ -90,7 +89,7 @@ std::optional<size_t> WalkStep(const SheetSource& sheet, size_t used, size_t off
   if (check == RecordCheck::kOk || zeroLength) {
     const ElementHeader header(record);
     const uint16_t kind = header.DispatchKind();
-    if ((policy.kinds & KindBit(kind)) != 0) {
+    if ((kAllDrawnKinds & KindBit(kind)) != 0) {
       if (const std::optional<ElementColors> colors = ColorsOf(header, sheet.header, policy.colors)) {
         canvas.SetColors(colors->pen, colors->fill);
         canvas.BeginRecord(offset);

@@ -1,8 +1,8 @@
 #pragma once
 // The walk over a sheet's element list that every renderer shares: records
 // in list order from a first offset to an end offset, each one's colours
-// decided by the policy's colour rule, each kind the policy draws handed to
-// the renderer's canvas (element_canvas.h), texts measured into their
+// decided by the policy's colour rule, each kind that has a drawing handed
+// to the renderer's canvas (element_canvas.h), texts measured into their
 // records. The screen's entry point is DrawElements (screen_painter.h).
 //
 // The walk keeps nothing between calls. It writes into the records only what
@@ -50,7 +50,7 @@ struct PaintResult {
 // Walks the records from `first` while the offset is below `end` (and the
 // used length). A record the record check rejects is not drawn, and one
 // whose length cannot be followed ends the walk. A record on a hidden layer
-// (by the colour rule) or of a kind outside the policy's is stepped over.
+// (by the colour rule) or of a kind without a drawing is stepped over.
 PaintResult WalkElements(const SheetSource& sheet, size_t first, size_t end, ElementCanvas& canvas,
                          const DrawPolicy& policy);
 

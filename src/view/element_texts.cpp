@@ -21,7 +21,6 @@ void DrawRecordText(ElementCanvas& canvas, const DrawPolicy& policy, int32_t x, 
   if (!policy.storeInRecords) return;
   if (measured.lines >= 0) storeLines(static_cast<uint8_t>(measured.lines));
   storeFont(font);
-  if (policy.measure == TextMeasure::kAlwaysThenStale) box.MarkStale();
 }
 
 void DrawPlainText(ElementCanvas& canvas, TextElement& element, std::string_view text, const DrawPolicy& policy) {
@@ -31,9 +30,6 @@ void DrawPlainText(ElementCanvas& canvas, TextElement& element, std::string_view
       [&](uint8_t lines) { element.SetLineCount(lines); });
 }
 
-// The label, with the text of the cable's code record as a second line when
-// the cable asks for it and the record exists. Empty with `shown` false when
-// the code table cannot be locked: the cable then shows no label.
 }  // namespace
 
 std::string CableLabelText(const CableElement& cable, bool storing, bool& shown) {
@@ -57,7 +53,7 @@ std::string CableLabelText(const CableElement& cable, bool storing, bool& shown)
 MeasuredText MeasureRecordText(Dc& dc, const DrawPolicy& policy, std::string_view text, const LogFont& font,
                                TextBoxField box, int32_t code) {
   MeasuredText result{box.Get()};
-  if (policy.measure != TextMeasure::kAlwaysThenStale && !box.IsStale()) return result;
+  if (!box.IsStale()) return result;
   TextBox measured = result.box;
   result.lines = GetTextBox(&dc, text, font, measured, code);
   if (policy.measure == TextMeasure::kLineCountOnly) return result;
@@ -131,7 +127,6 @@ void DrawCableElement(ElementCanvas& canvas, CableElement cable, bool showLabel,
                                                   cable.LabelBox(), AlignmentCode(cable.LabelAlignment()));
   if (policy.storeInRecords && measured.lines >= 0) cable.SetLabelLineCount(static_cast<uint8_t>(measured.lines));
   DrawCable(canvas, cable, showLabel, measured.box, policy);
-  if (policy.storeInRecords && policy.measure == TextMeasure::kAlwaysThenStale) cable.LabelBox().MarkStale();
 }
 
 void DrawTextElement(ElementCanvas& canvas, TextElement text, const DrawPolicy& policy) {
@@ -163,7 +158,6 @@ void DrawWireNumberElement(ElementCanvas& canvas, WireNumberElement number, cons
       canvas, policy, number.X(), number.Y(), number.MainText(), number.Font(), AlignmentCode(number.Alignment()),
       number.Box(), [&](const LogFont& f) { number.SetFont(f); },
       [&](uint8_t lines) { number.SetLineCount(lines); });
-  if (!policy.wireNumberRows) return;
   DrawPolicy rows = policy;
   rows.measure = policy.wireNumberRowMeasure;
   for (size_t k = 0; k < kWireNumberRows; ++k) {
@@ -183,7 +177,6 @@ void DrawDimensionElement(ElementCanvas& canvas, DimensionElement dimension, con
                                                   AlignmentCode(dimension.Alignment()));
   if (policy.storeInRecords && measured.lines >= 0) dimension.SetLineCount(static_cast<uint8_t>(measured.lines));
   DrawDimension(canvas, dimension, text, dimension.LineType(), measured.box, policy);
-  if (policy.storeInRecords && policy.measure == TextMeasure::kAlwaysThenStale) dimension.Box().MarkStale();
 }
 
 }  // namespace kv

@@ -1,7 +1,7 @@
 #pragma once
 // The kinds whose drawing holds texts: each text measured into its record
-// by the policy (when stale, or every time and marked stale after), then
-// drawn through the canvas, its font stored back as the canvas left it.
+// when its box is stale (kept, or by the policy only for its line count),
+// then drawn through the canvas, its font stored back as the canvas left it.
 
 #include <cstdint>
 #include <string>
@@ -19,9 +19,8 @@ struct SheetSource;
 // The alignment byte of a text is taken as a signed 8-bit code.
 constexpr int32_t AlignmentCode(uint8_t stored) { return static_cast<int8_t>(stored); }
 
-// The box a text of a record is drawn with: measured on `dc` first when the
-// policy asks for it (the box stale, or always), and then kept in the record
-// unless the policy measures only for the line count or keeps the records
+// The box a text of a record is drawn with: measured on `dc` first when it
+// is stale, and then kept in the record unless the policy measures only for the line count or keeps the records
 // as they are. `lines` is the line count for the text's line-count byte, or
 // -1 when nothing was measured.
 struct MeasuredText {

@@ -1,8 +1,8 @@
 #include "view/print_canvas.h"
 
 #include "platform/gdi/gdi_constants.h"
+#include "platform/metafile/metafile_player.h"
 #include "view/line_type_pen.h"
-#include "view/metafile_hook.h"
 #include "view/ole_items.h"
 #include "view/polygon_points.h"
 #include "view/print_text.h"
@@ -177,11 +177,9 @@ void PrintCanvas::DrawOleObject(const OleObjectElement& object) {
 }
 
 void PrintCanvas::DrawMetafile(const MetafileElement& picture) {
-  const MetafilePlayer player = CurrentMetafilePlayer();
-  if (!player) return;
   const Rect rect = state_.RectToDevice(picture.Left(), picture.Top(), picture.Right(), picture.Bottom());
   const int32_t previous = dc_.SetGraphicsMode(kGmAdvanced);
-  player(dc_, picture.Picture(), rect);
+  PlayEnhMetaFile(dc_, picture.Picture(), rect);
   dc_.SetGraphicsMode(previous);
 }
 

@@ -5,9 +5,9 @@
 
 #include "data/config_block.h"
 #include "platform/gdi/gdi_constants.h"
+#include "platform/metafile/metafile_player.h"
 #include "view/clipped_primitives.h"
 #include "view/line_type_pen.h"
-#include "view/metafile_hook.h"
 #include "view/ole_items.h"
 #include "view/polygon_points.h"
 #include "view/saturate.h"
@@ -172,12 +172,10 @@ void ScreenCanvas::DrawOleObject(const OleObjectElement& object) {
 }
 
 void ScreenCanvas::DrawMetafile(const MetafileElement& picture) {
-  const MetafilePlayer player = CurrentMetafilePlayer();
-  if (!player) return;
   const ScreenTransform& t = transform();
   const Rect rect{t.ToDeviceX(picture.Left()), t.ToDeviceY(picture.Top()), t.ToDeviceX(picture.Right()),
                   t.ToDeviceY(picture.Bottom())};
-  player(dc_, picture.Picture(), rect);
+  PlayEnhMetaFile(dc_, picture.Picture(), rect);
 }
 
 void ScreenCanvas::DrawSymbol(std::span<uint8_t> record, uint8_t layer) {

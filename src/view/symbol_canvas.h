@@ -2,9 +2,9 @@
 // The shapes of a placed symbol as a renderer draws them: points and lengths
 // are offsets from the symbol's origin on the sheet (already mirrored,
 // turned and scaled), colours the placed symbol's current ones. The screen's
-// are ScreenSymbolCanvas (screen_symbol_canvas.h); the printer and the
-// embedded picture give their own mapping and reuse the walk of
-// SymbolDrawer (symbol_drawer.h) with their SymbolPolicy.
+// are ScreenSymbolCanvas (screen_symbol_canvas.h); the printer's
+// (print_symbol_canvas.h) gives its own mapping and reuses the walk of
+// SymbolDrawer (symbol_drawer.h) with its SymbolPolicy.
 
 #include <cstdint>
 #include <optional>

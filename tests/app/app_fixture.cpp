@@ -12,7 +12,7 @@
 #include "app/language_resources.h"
 #include "data/batch_state.h"
 #include "data/config_block.h"
-#include "data/convert_font.h"
+#include "data/old_text_font.h"
 #include "data/library_store.h"
 #include "data/project.h"
 #include "data/sheet_creation.h"
@@ -63,7 +63,7 @@ void AppFixture::TearDown() {
   kv::ResetBatchMode();
   kv::ResetSheetCreation();
   kv::g_config.Clear();
-  kv::ResetConvertFontFace();
+  kv::ResetConvertFontForTesting();
 }
 
 bool AppFixture::Start(std::vector<std::string> arguments) {

@@ -1,16 +1,22 @@
 // Batch runs over a project: which entries of a range are printed or handed
 // out, in which order, what a run leaves open and current afterwards, and
 // what stops or refuses it. Sheets print through a recording printer hook;
-// the "/PRINT" run prints through the sheet views onto a PDF printer.
+// print requests and the "/PRINT" run print through the sheet views into
+// the PDF file of the current printer, read back with poppler.
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QAbstractButton>
 #include <QEvent>
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPointer>
 #include <QPrinter>
+#include <QScreen>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -31,8 +37,8 @@
 #include "platform/qt/current_printer.h"
 #include "support/byte_writer.h"
 #include "support/element_fixture.h"
+#include "support/pdf_probe.h"
 #include "support/project_fixture.h"
-#include "support/counting_printer.h"
 #include "support/sheet_fixture.h"
 #include "view/batch_print_hook.h"
 #include "view/window/sch_view.h"
@@ -47,8 +53,8 @@ using kvtest::ProjectEntry;
 constexpr int kPrint = 11;
 
 // What each step of a run did, in order: "print G/E name" for a sheet
-// printed while entry E of group G is current, "hand out name" for a
-// document given to the desktop's print.
+// printed while entry E of group G is current, "start name" for a document
+// handed to another program (which a run never does).
 std::vector<std::string> g_steps;
 // What a sheet saw while it printed.
 struct PrintMoment {
@@ -68,7 +74,7 @@ kv::CProcessDlg* ProgressDialog() {
   return nullptr;
 }
 
-void RecordPrint(kv::DocumentView& view) {
+kv::PrintOutcome RecordPrint(kv::DocumentView& view) {
   const kv::Document* document = view.GetDocument();
   g_steps.push_back("print " + std::to_string(kv::g_currentGroup) + "/" + std::to_string(kv::g_currentSheet) + " " +
                     FileName(document ? document->GetPathName() : ""));
@@ -79,16 +85,30 @@ void RecordPrint(kv::DocumentView& view) {
   kv::CProcessDlg* dialog = ProgressDialog();
   g_moments.push_back({kv::g_batchMode, locks, dialog ? dialog->m_strLines[0] : "(no dialog)",
                        dialog ? dialog->m_strLines[1] : "(no dialog)"});
+  return {};
 }
 
 void Click(QWidget& dialog, int32_t id) { kvtest::Control<QAbstractButton>(dialog, id).click(); }
 
-std::vector<uint8_t> LoadableSheet() {
+// A sheet with a line and, when given, a text of its own.
+std::vector<uint8_t> LoadableSheet(const std::string& text = {}) {
   kvtest::SheetImage sheet;
   sheet.olePart = false;
   sheet.elements = {kvtest::LineRecord({})};
+  if (!text.empty()) sheet.elements.push_back(kvtest::TextRecord({.x = 5000, .y = 5000, .text = text}));
   return sheet.build().take();
 }
+
+// The current directory changed for one test, where a PDF named after what
+// is printed lands.
+class InFolder {
+ public:
+  explicit InFolder(const std::string& folder) : previous_(fs::current_path()) { fs::current_path(folder); }
+  ~InFolder() { fs::current_path(previous_); }
+
+ private:
+  fs::path previous_;
+};
 
 class BatchRun : public AppFixture {
  protected:
@@ -97,20 +117,23 @@ class BatchRun : public AppFixture {
     g_steps.clear();
     g_moments.clear();
     kv::SetDocumentStarter([](const kv::DocumentLaunch& launch) {
-      g_steps.push_back((launch.kind == kv::DocumentLaunch::Kind::DefaultPrint ? "hand out " : "open ") +
-                        FileName(launch.file));
+      g_steps.push_back("start " + FileName(launch.file));
     });
     projectFolder = dir.makeDir("plant") + "/";
   }
   void TearDown() override {
     kv::SetDocumentStarter({});
     kv::SetSheetViewPrinter(nullptr);
-    kv::SetCurrentPrinterForTesting(nullptr);
+    kv::ResetCurrentPrinter();
     AppFixture::TearDown();
   }
 
+  // Each sheet carries its own name as a text.
   void WriteSheets(const std::vector<std::string>& names) {
-    for (const std::string& name : names) kvtest::ByteWriter().bytes(LoadableSheet()).writeTo(projectFolder + name);
+    for (const std::string& name : names) kvtest::ByteWriter().bytes(LoadableSheet(name)).writeTo(projectFolder + name);
+  }
+  static void ChoosePdfFile(const std::string& path) {
+    kv::ChooseCurrentPrinter({"", path}, QPageSize(QPageSize::A4), QPageLayout::Landscape);
   }
   void RequestCurrentGroupPrint(const std::string& copies);
   // The project opened as the command line does, with the recording printer
@@ -168,28 +191,37 @@ TEST_F(BatchRun, EachRangeWalksItsEntriesInProjectOrderAndRestoresTheCurrentShee
   Flush();
   ASSERT_EQ(SheetNames(), Steps{"c.sch"});
 
+  // Printable documents are walked at their place but handed to nothing.
   struct Case {
     int range;
     Steps steps;
+    Steps notHandedOut;
   };
   const Case cases[] = {
-      {1, {"print 0/0 a.sch", "hand out list.pdf", "print 1/1 d.sch"}},
+      {1, {"print 0/0 a.sch", "print 1/1 d.sch"}, {"list.pdf"}},
       // The current group, although every printed sheet becomes current.
-      {2, {"print 1/0 c.sch", "print 1/1 d.sch", "hand out wiring.pdf"}},
-      {3,
-       {"print 0/0 a.sch", "print 0/1 b.sch", "hand out list.pdf", "print 1/0 c.sch", "print 1/1 d.sch",
-        "hand out wiring.pdf"}},
-      {0, {}},
-      {4, {}},
+      {2, {"print 1/0 c.sch", "print 1/1 d.sch"}, {"wiring.pdf"}},
+      {3, {"print 0/0 a.sch", "print 0/1 b.sch", "print 1/0 c.sch", "print 1/1 d.sch"}, {"list.pdf", "wiring.pdf"}},
+      {0, {}, {}},
+      {4, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("range " + std::to_string(c.range));
     g_steps.clear();
     g_moments.clear();
     MakeCurrent(1, 1);
-    app->ProcessProject(kPrint, c.range);
+    const kv::BatchOutcome outcome = app->ProcessProject(kPrint, c.range);
     Flush();
     EXPECT_EQ(g_steps, c.steps);
+    Steps printed;
+    for (const std::string& path : outcome.printed) printed.push_back(FileName(path));
+    Steps notHandedOut;
+    for (const kv::BatchOutcome::Miss& miss : outcome.unprinted) {
+      notHandedOut.push_back(FileName(miss.path));
+      EXPECT_EQ(miss.reason, kv::kDocumentNotHandedOut);
+    }
+    EXPECT_EQ(printed.size(), c.steps.size());
+    EXPECT_EQ(notHandedOut, c.notHandedOut);
     for (const PrintMoment& moment : g_moments) EXPECT_EQ(moment.batchMode, 1);
     EXPECT_EQ(kv::g_batchMode, 0);
     EXPECT_EQ(kv::g_currentGroup, 1);
@@ -278,10 +310,14 @@ TEST_F(BatchRun, ASheetThatDoesNotLoadStopsTheRunAndTheStateIsRestored) {
                               {"More", {ProjectEntry("list.pdf", "", "004", kv::kEntryPrintedDocument)}}},
                              0));
   prompter.texts.clear();
-  app->ProcessProject(kPrint, 3);
+  const kv::BatchOutcome outcome = app->ProcessProject(kPrint, 3);
   Flush();
   EXPECT_EQ(g_steps, Steps{"print 0/0 a.sch"});
   EXPECT_EQ(prompter.texts, (Steps{kv::kDocumentOpenFailed, "Abort Processing"}));
+  EXPECT_EQ(kv::DescribeShortfall(outcome),
+            (Steps{"Not printed: " + projectFolder + "broken.sch: Failed to open document.",
+                   "Not reached: " + projectFolder + "c.sch", "Not reached: " + projectFolder + "list.pdf",
+                   "1 of 4 printed whole."}));
   EXPECT_EQ(kv::g_batchMode, 0);
   EXPECT_EQ(kv::g_currentGroup, 0);
   EXPECT_EQ(kv::g_currentSheet, 0);
@@ -289,7 +325,7 @@ TEST_F(BatchRun, ASheetThatDoesNotLoadStopsTheRunAndTheStateIsRestored) {
   EXPECT_EQ(ProgressDialog(), nullptr);
 }
 
-TEST_F(BatchRun, DocumentsArePrintedByTheDesktopNeverByTheirProgramAndAreNotOpenedAgain) {
+TEST_F(BatchRun, ARunHandsNoDocumentToAnotherProgramAndDoesNotOpenItAgain) {
   WriteSheets({"a.sch"});
   ASSERT_TRUE(StartOnProject({{"Docs",
                                {ProjectEntry("list.pdf", "", "001", kv::kEntryPrintedDocument),
@@ -300,11 +336,78 @@ TEST_F(BatchRun, DocumentsArePrintedByTheDesktopNeverByTheirProgramAndAreNotOpen
   MakeCurrent(0, 0);
   app->ProcessProject(kPrint, 3);
   Flush();
-  EXPECT_EQ(g_steps, (Steps{"hand out list.pdf", "print 0/3 a.sch"}));
-  EXPECT_EQ(EventsNamed("Document Program Not Started:"), Steps{"Document Program Not Started:|viewer"});
+  EXPECT_EQ(g_steps, (Steps{"print 0/3 a.sch"}));
+  EXPECT_EQ(EventsNamed("Document Not Handed Out:"),
+            (Steps{"Document Not Handed Out:|list.pdf", "Document Not Handed Out:|plan.pdf"}));
   EXPECT_EQ(kv::g_currentSheet, 0);
   EXPECT_TRUE(SheetNames().empty()) << "a document entry is not opened as a sheet";
   EXPECT_TRUE(prompter.texts.empty());
+}
+
+// What the screen shows of the progress dialog's three lines while each
+// sheet prints: the pixels of the screen, as the window system has them.
+std::vector<std::array<QImage, kv::CProcessDlg::kLineCount>> g_linesOnScreen;
+
+kv::PrintOutcome LookAtTheProgressDialog(kv::DocumentView&) {
+  std::array<QImage, kv::CProcessDlg::kLineCount> seen;
+  if (kv::CProcessDlg* dialog = ProgressDialog()) {
+    const int32_t lines[] = {kv::IDC_PROCESS_LINE_0, kv::IDC_PROCESS_LINE_1, kv::IDC_PROCESS_LINE_2};
+    for (size_t i = 0; i < seen.size(); ++i) {
+      const QWidget* line = dialog->Item(lines[i]);
+      const QRect area(line->mapToGlobal(QPoint(0, 0)), line->size());
+      seen[i] = dialog->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    }
+  }
+  g_linesOnScreen.push_back(seen);
+  return {};
+}
+
+// Pixels darker and lighter than the dialog's light grey background.
+struct Shades {
+  int dark = 0, light = 0, all = 0;
+};
+
+Shades ShadesOf(const QImage& image) {
+  Shades shades;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const int grey = qGray(image.pixel(x, y));
+      shades.dark += grey < 100 ? 1 : 0;
+      shades.light += grey > 170 ? 1 : 0;
+      ++shades.all;
+    }
+  }
+  return shades;
+}
+
+// Dark text on the light background, not an unpainted hole.
+bool ShowsText(const QImage& image) {
+  const Shades shades = ShadesOf(image);
+  return shades.dark > 20 && shades.light * 2 > shades.all;
+}
+
+bool ShowsBackgroundOnly(const QImage& image) {
+  const Shades shades = ShadesOf(image);
+  return shades.all > 0 && shades.light == shades.all;
+}
+
+// The run keeps no event loop going, yet its dialog is on the screen with
+// its lines, the second one changing from sheet to sheet.
+TEST_F(BatchRun, TheProgressDialogIsOnTheScreenWithItsLinesWhileTheSheetsPrint) {
+  WriteSheets({"a.sch", "b.sch"});
+  ASSERT_TRUE(StartOnProject({{"Main", {ProjectEntry("a.sch", "", "001"), ProjectEntry("b.sch", "", "002")}}}, 0));
+  Flush();
+  g_linesOnScreen.clear();
+  kv::SetSheetViewPrinter(&LookAtTheProgressDialog);
+  app->ProcessProject(kPrint, kv::kRangeWholeProject);
+  ASSERT_EQ(g_linesOnScreen.size(), 2u);
+  for (const auto& seen : g_linesOnScreen) {
+    ASSERT_FALSE(seen[0].isNull()) << "the dialog is there";
+    EXPECT_TRUE(ShowsText(seen[0])) << "its first line is on the screen";
+    EXPECT_TRUE(ShowsText(seen[1])) << "and the path of the sheet";
+    EXPECT_TRUE(ShowsBackgroundOnly(seen[2])) << "the third line is empty";
+  }
+  EXPECT_NE(g_linesOnScreen[0][1], g_linesOnScreen[1][1]) << "the path changed on the screen";
 }
 
 TEST_F(BatchRun, TheProgressDialogShowsThePathOfEachSheetAndCannotBeClosed) {
@@ -365,18 +468,23 @@ void BatchRun::RequestCurrentGroupPrint(const std::string& copies) {
 }
 
 TEST_F(BatchRun, APrintRequestForTheCurrentGroupPrintsEachSheetInTheCopiesAsked) {
+  REQUIRE_POPPLER();
   WriteSheets({"a.sch", "b.sch", "c.sch"});
   ASSERT_TRUE(StartOnProject({{"Main", {ProjectEntry("a.sch", "", "001"), ProjectEntry("b.sch", "", "002")}},
                               {"More", {ProjectEntry("c.sch", "", "003")}}},
                              0));
   Flush();
   kv::SetSheetViewPrinter(&kv::PrintThroughSheetView);
-  kvtest::CountingPrinter printer(dir.file("out.pdf"));
-  kv::SetCurrentPrinterForTesting(&printer);
+  const std::string pdf = dir.file("out.pdf");
+  ChoosePdfFile(pdf);
   ASSERT_EQ(app->m_pSheetTemplate->Documents().size(), 1u);
 
   RequestCurrentGroupPrint("2");
-  EXPECT_EQ(printer.painters, 4u) << "two sheets, two copies each";
+  const std::vector<std::string> pages = kvtest::PdfPageTexts(pdf);
+  ASSERT_EQ(pages.size(), 4u) << "two sheets, two copies each, one file";
+  for (size_t i = 0; i < pages.size(); ++i) {
+    EXPECT_NE(pages[i].find(i < 2 ? "a.sch" : "b.sch"), std::string::npos) << "page " << i + 1 << ": " << pages[i];
+  }
   EXPECT_EQ(kv::g_printDirect, 0);
   EXPECT_EQ(kv::g_printCopies, 1);
   EXPECT_EQ(kv::g_batchMode, 0);
@@ -389,35 +497,101 @@ TEST_F(BatchRun, APrintRequestWhosePrinterRefusesTheJobSaysSoOnceAfterTheRun) {
   ASSERT_TRUE(StartOnProject({{"Main", {ProjectEntry("a.sch", "", "001"), ProjectEntry("b.sch", "", "002")}}}, 0));
   Flush();
   kv::SetSheetViewPrinter(&kv::PrintThroughSheetView);
-  kvtest::CountingPrinter refusing(dir.file("no such folder/out.pdf"));
-  kv::SetCurrentPrinterForTesting(&refusing);
+  ChoosePdfFile(dir.file("no such folder/out.pdf"));
 
   RequestCurrentGroupPrint("2");
-  EXPECT_EQ(kv::g_unprintedSheets, 4);
   EXPECT_EQ(prompter.texts, Steps{"Failed to start print job."});
   EXPECT_EQ(SheetNames(), Steps{"a.sch"});
 }
 
-TEST_F(BatchRun, APrintStartPrintsTheWholeProjectThroughTheSheetViewsAndEnds) {
+// Without a CUPS queue a print start writes the project's PDF in the
+// current folder, a page for every sheet, and says where.
+TEST_F(BatchRun, APrintStartWithoutAQueueWritesTheProjectsPdfAndSaysItsPath) {
+  REQUIRE_POPPLER();
   WriteSheets({"a.sch", "b.sch"});
-  const std::string pdf = dir.file("out.pdf");
-  kvtest::CountingPrinter printer(pdf);
-  kv::SetCurrentPrinterForTesting(&printer);
   kvtest::ProjectImage project;
   project.groups = {{"Main", {ProjectEntry("a.sch", "", "001")}},
                     {"More", {ProjectEntry("b.sch", "", "002", kv::kEntrySheet, "", {0})}}};
   project.build().writeTo(projectFolder + "Plant.prg");
+  const std::string out = dir.makeDir("out");
+  InFolder here(out);
+  ASSERT_TRUE(kv::CurrentPrinterChoice().IsPdfFile()) << "the tests run without a CUPS queue";
 
-  EXPECT_FALSE(Start({"/PRINT", "/PROJECT:" + projectFolder + "Plant.prg"}));
+  testing::internal::CaptureStdout();
+  const bool run = Start({"/PRINT", "/PROJECT:" + projectFolder + "Plant.prg"});
+  const std::string said = testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(run);
   EXPECT_EQ(kv::g_batchMode, 1);
   EXPECT_EQ(kv::g_printDirect, 1);
   EXPECT_TRUE(kvtest::InOrder(Events(), {"Get Sheet:", "Save All", "Load Sheet", "Load Sheet", "Load Sheet"}));
-  EXPECT_TRUE(fs::exists(pdf)) << "the sheets went to the printer";
-  EXPECT_EQ(printer.painters, 2u) << "unchecked sheets too";
+  const std::string pdf = out + "/Plant.pdf";
+  EXPECT_EQ(said, pdf + "\n");
+  const std::vector<std::string> pages = kvtest::PdfPageTexts(pdf);
+  ASSERT_EQ(pages.size(), 2u) << "unchecked sheets too";
+  EXPECT_NE(pages[0].find("a.sch"), std::string::npos);
+  EXPECT_NE(pages[1].find("b.sch"), std::string::npos);
   EXPECT_EQ(SheetNames(), Steps{"a.sch"});
   EXPECT_TRUE(prompter.texts.empty());
-  EXPECT_EQ(kv::g_unprintedSheets, 0);
   EXPECT_EQ(Stop(), 0);
+  EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 1) << "no temporary file is left";
+}
+
+// Whether the run's file was there after each sheet printed.
+std::string g_runPdf;
+std::vector<bool> g_fileSeenWhilePrinting;
+
+kv::PrintOutcome PrintAndLookForTheFile(kv::DocumentView& view) {
+  kv::PrintOutcome outcome = kv::PrintThroughSheetView(view);
+  g_fileSeenWhilePrinting.push_back(fs::exists(g_runPdf));
+  return outcome;
+}
+
+// A batch run to a PDF file: one page per printed sheet in the run's
+// order, each with its own text, and only once the run has ended.
+TEST_F(BatchRun, ARunToAPdfFileWritesOnePagePerSheetInTheRunsOrder) {
+  REQUIRE_POPPLER();
+  WriteSheets({"c.sch", "a.sch", "b.sch"});
+  ASSERT_TRUE(StartOnProject({{"Main", {ProjectEntry("c.sch", "", "001"), ProjectEntry("a.sch", "", "002")}},
+                              {"More", {ProjectEntry("b.sch", "", "003")}}},
+                             0));
+  kv::SetSheetViewPrinter(&PrintAndLookForTheFile);
+  const std::string pdf = dir.file("run.pdf");
+  g_runPdf = pdf;
+  ChoosePdfFile(pdf);
+  kv::g_printDirect = 1;
+  const kv::BatchOutcome report = app->ProcessProject(kPrint, kv::kRangeWholeProject);
+  kv::g_printDirect = 0;
+  EXPECT_EQ(g_fileSeenWhilePrinting, (std::vector<bool>{false, false, false}));
+  EXPECT_TRUE(report.PrintedEverything());
+  EXPECT_EQ(report.pdfFile, pdf);
+  const std::vector<std::string> pages = kvtest::PdfPageTexts(pdf);
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_NE(pages[0].find("c.sch"), std::string::npos) << pages[0];
+  EXPECT_NE(pages[1].find("a.sch"), std::string::npos) << pages[1];
+  EXPECT_NE(pages[2].find("b.sch"), std::string::npos) << pages[2];
+}
+
+// A run that stops on a sheet that does not open keeps the pages printed
+// before it, in a whole file.
+TEST_F(BatchRun, ARunStoppedByASheetThatDoesNotOpenKeepsThePagesPrintedBeforeIt) {
+  REQUIRE_POPPLER();
+  WriteSheets({"a.sch", "c.sch"});
+  ASSERT_TRUE(StartOnProject({{"Main",
+                               {ProjectEntry("a.sch", "", "001"), ProjectEntry("missing.sch", "", "002"),
+                                ProjectEntry("c.sch", "", "003")}}},
+                             0));
+  kv::SetSheetViewPrinter(&kv::PrintThroughSheetView);
+  const std::string pdf = dir.file("run.pdf");
+  ChoosePdfFile(pdf);
+  prompter.texts.clear();
+  kv::g_printDirect = 1;
+  const kv::BatchOutcome report = app->ProcessProject(kPrint, kv::kRangeWholeProject);
+  kv::g_printDirect = 0;
+  EXPECT_EQ(prompter.texts.back(), "Abort Processing");
+  EXPECT_EQ(report.pdfFile, pdf);
+  const std::vector<std::string> pages = kvtest::PdfPageTexts(pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_NE(pages[0].find("a.sch"), std::string::npos);
 }
 
 // Nobody watches a print start: what it could not print makes it end with
@@ -429,19 +603,49 @@ TEST_F(BatchRun, APrintStartThatCannotPrintEndsWithAFailureStatus) {
   project.build().writeTo(projectFolder + "Plant.prg");
   const std::vector<std::string> start = {"/PRINT", "/PROJECT:" + projectFolder + "Plant.prg"};
 
-  kvtest::CountingPrinter refusing(dir.file("no such folder/out.pdf"));
-  kv::SetCurrentPrinterForTesting(&refusing);
+  const std::string unwritable = dir.file("no such folder/out.pdf");
+  ChoosePdfFile(unwritable);
+  testing::internal::CaptureStderr();
   EXPECT_FALSE(Start(start));
-  EXPECT_EQ(kv::g_unprintedSheets, 2);
+  const std::string said = testing::internal::GetCapturedStderr();
+  for (const std::string sheet : {"a.sch", "b.sch"}) {
+    EXPECT_NE(said.find("Not printed: " + projectFolder + sheet + ": Cannot write " + unwritable), std::string::npos)
+        << said;
+  }
   EXPECT_TRUE(prompter.texts.empty());
   EXPECT_EQ(Stop(), kv::kExitPrintIncomplete);
+}
 
-  kv::SetCurrentPrinterForTesting(nullptr);
-  if (kv::CurrentPrinter()) GTEST_SKIP() << "this machine has a printer";
-  EXPECT_FALSE(Start(start));
-  EXPECT_EQ(kv::g_unprintedSheets, 2);
-  EXPECT_TRUE(prompter.texts.empty());
+TEST_F(BatchRun, APrintStartWhoseStartUpFailsEndsWithAFailureStatus) {
+  Prepare(kvtest::ProgramFolder{.logoLibrary = false});
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(Start({"/PRINT", "/PROJECT:" + projectFolder + "Plant.prg"}));
   EXPECT_EQ(Stop(), kv::kExitPrintIncomplete);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Nothing printed: the program did not start.\n");
+  EXPECT_EQ(prompter.texts, Steps{"Startup Failed"});
+}
+
+// The profile's PDF file is where a print start without a queue writes;
+// one that cannot be written ends the run with a failure and says why.
+TEST_F(BatchRun, APrintStartWhoseConfiguredPdfFileCannotBeWrittenFailsAndSaysWhy) {
+  WriteSheets({"a.sch"});
+  kvtest::ProjectImage project;
+  project.groups = {{"Main", {ProjectEntry("a.sch", "", "001")}}};
+  project.build().writeTo(projectFolder + "Plant.prg");
+  kvtest::ByteWriter().fill('x', 4).writeTo(dir.file("plain file"));
+  // Not even root writes below a plain file.
+  const std::string unwritable = dir.file("plain file/out.pdf");
+  {
+    kv::Profile settings(QString::fromStdString(profilePath()));
+    settings.WriteString(kv::kPrintSection, kv::kPdfFileKey, unwritable);
+    settings.Sync();
+  }
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(Start({"/PRINT", "/PROJECT:" + projectFolder + "Plant.prg"}));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("Cannot write " + unwritable), std::string::npos) << said;
+  EXPECT_EQ(Stop(), kv::kExitPrintIncomplete);
+  EXPECT_FALSE(fs::exists(unwritable));
 }
 
 }  // namespace

@@ -178,7 +178,10 @@ TEST_F(ProjectTreeModelTest, CheckAllChecksEveryItemEmptyGroupsToo) {
 
 TEST_F(ProjectTreeModelTest, LabelModesBuildTheEntryTexts) {
   std::vector<kvtest::MemoryEntry> seven;
-  for (int i = 1; i <= 7; ++i) seven.push_back(E("s" + std::to_string(i) + ".sch", "part " + std::to_string(i), "00" + std::to_string(i)));
+  for (int i = 1; i <= 7; ++i) {
+    const std::string n = std::to_string(i);
+    seven.push_back(E(std::string("s").append(n).append(".sch"), std::string("part ").append(n), std::string("00").append(n)));
+  }
   kvtest::InstallProject("Plant.prg", {{"Power", seven}}, 0, -1);
   model.FillFromProject();
   ASSERT_EQ(model.labelMode(), kv::kLabelNames);

@@ -30,10 +30,9 @@
 #include "platform/qt/child_frame_window.h"
 #include "platform/qt/main_frame_window.h"
 #include "support/byte_writer.h"
-#include "support/element_fixture.h"
-#include "support/old_sheet_fixture.h"
+#include "support/marker_program.h"
 #include "support/project_fixture.h"
-#include "support/sheet_fixture.h"
+#include "support/sheet_versions.h"
 #include "view/window/sch_view.h"
 
 namespace {
@@ -49,28 +48,7 @@ void Flush() {
   }
 }
 
-// A sheet file whose banner and signature give the version.
-std::vector<uint8_t> SheetOfVersion(int version) {
-  switch (version) {
-    case 1:
-    case 10: {
-      kvtest::SheetImage sheet;
-      sheet.version = version;
-      sheet.olePart = false;
-      sheet.elements = {kvtest::LineRecord({})};
-      return sheet.build().take();
-    }
-    case 2: {
-      kvtest::OldSheetImage sheet;
-      sheet.records = {kvtest::OldLineRecord({.kind = 1, .x1 = 5, .x2 = 50})};
-      return sheet.build().take();
-    }
-    case 3: return ByteWriter().banner({0x01, 0x04, 0x04, 0x02, 0x00}).zeros(100).take();
-    case 5: return ByteWriter().text("x1234567OrCAD 32").zeros(100).take();
-    case 7: return ByteWriter().banner({0x01, 0x04, 0x04, 0x01, 0x80}).zeros(100).take();
-    default: return ByteWriter().fill('x', 50).u32(3).u16(0x1234).take();  // no version; does not load
-  }
-}
+using kvtest::SheetOfVersion;
 
 class Navigation : public AppFixture {
  protected:
@@ -278,7 +256,7 @@ TEST_F(Navigation, ACurrentGroupOutsideTheGroupsOpensNothing) {
   EXPECT_TRUE(EventsNamed("Get Sheet:").empty());
 }
 
-TEST_F(Navigation, OtherDocumentsGoToTheirProgramOrTheDesktopWithTheirNameAsOneArgument) {
+TEST_F(Navigation, OtherDocumentsGoToTheirProgramOrTheDesktopWithTheirNameAsOneArgumentWhenTheUserOpensThem) {
   std::vector<kv::DocumentLaunch> started;
   kv::SetDocumentStarter([&](const kv::DocumentLaunch& launch) { started.push_back(launch); });
   const std::string quoted = "Notes \"a\" & b.txt";
@@ -286,6 +264,13 @@ TEST_F(Navigation, OtherDocumentsGoToTheirProgramOrTheDesktopWithTheirNameAsOneA
                                {kvtest::ProjectEntry("manual.pdf", "", "001", kv::kEntryDocument),
                                 kvtest::ProjectEntry(quoted, "", "002", kv::kEntryDocument, "viewer"),
                                 kvtest::ProjectEntry("list.xls", "", "003", kv::kEntryPrintedDocument)}}}));
+  // Opening the project opens its first sheet; this group has none.
+  EXPECT_TRUE(started.empty());
+  EXPECT_TRUE(Sheets().Documents().empty());
+  EXPECT_EQ(kv::g_currentSheet, 0);
+  EXPECT_EQ(EventsNamed("Document Not Started:"), (std::vector<std::string>{"Document Not Started:|manual.pdf"}));
+
+  app->GetSheet(0, 0);
   ASSERT_EQ(started.size(), 1u);
   EXPECT_EQ(started[0].kind, kv::DocumentLaunch::Kind::DefaultOpen);
   EXPECT_EQ(started[0].file, projectFolder + "manual.pdf");
@@ -297,34 +282,114 @@ TEST_F(Navigation, OtherDocumentsGoToTheirProgramOrTheDesktopWithTheirNameAsOneA
   EXPECT_EQ(started[1].program, "viewer");
   EXPECT_EQ(started[1].arguments, (std::vector<std::string>{projectFolder + quoted}));
 
-  // Printing: "/p" comes first; the program of an entry is not started by a
-  // print run, the desktop's print is.
   kv::CKavoDrw entry;
   entry.name = quoted;
   entry.program = "C:\\Tools\\viewer.exe";
   kv::FolderRecord sheets{};
   kv::CopyStringLimited(sheets.directory, projectFolder.c_str());
-  const kv::DocumentLaunch print = kv::PlanDocumentLaunch(entry, sheets, true);
-  EXPECT_EQ(print.program, "/Tools/viewer.exe");
-  EXPECT_EQ(print.arguments, (std::vector<std::string>{"/p", projectFolder + quoted}));
+  const kv::DocumentLaunch launch = kv::PlanDocumentLaunch(entry, sheets);
+  EXPECT_EQ(launch.program, "/Tools/viewer.exe");
+  EXPECT_EQ(launch.arguments, (std::vector<std::string>{projectFolder + quoted}));
   // A name that looks like an option reaches the program as an absolute path.
   entry.name = "-rf";
   kv::FolderRecord none{};
-  EXPECT_EQ(kv::PlanDocumentLaunch(entry, none, false).arguments,
+  EXPECT_EQ(kv::PlanDocumentLaunch(entry, none).arguments,
             (std::vector<std::string>{fs::current_path().string() + "/-rf"}));
+  // Nothing is ever handed out to be printed, with a program or without.
   app->OpenProjectDocument(0, 1, 1);
-  EXPECT_EQ(started.size(), 2u);
   app->OpenProjectDocument(0, 0, 1);
-  ASSERT_EQ(started.size(), 3u);
-  EXPECT_EQ(started[2].kind, kv::DocumentLaunch::Kind::DefaultPrint);
+  EXPECT_EQ(started.size(), 2u);
   // Entries outside the project are refused.
   app->OpenProjectDocument(0, 3, 0);
   app->OpenProjectDocument(1, 0, 0);
   app->OpenProjectDocument(-1, 0, 0);
-  EXPECT_EQ(started.size(), 3u);
+  EXPECT_EQ(started.size(), 2u);
   // A printable document (type 32) is no sheet either: its low nibble is 0.
   EXPECT_TRUE(Command(kv::ID_NEXT_SHEET));
-  EXPECT_EQ(started.size(), 4u);
+  EXPECT_EQ(started.size(), 3u);
+}
+
+TEST_F(Navigation, OpeningAProjectOpensTheFirstSheetOfItsGroupPastTheDocumentsBeforeIt) {
+  std::vector<kv::DocumentLaunch> started;
+  kv::SetDocumentStarter([&](const kv::DocumentLaunch& launch) { started.push_back(launch); });
+  ASSERT_TRUE(StartOnProject({{"Other", {kvtest::ProjectEntry("elsewhere.sch", "", "001")}},
+                              {"Plant",
+                               {kvtest::ProjectEntry("run.sh", "", "001", kv::kEntryDocument, "x.sh"),
+                                kvtest::ProjectEntry("list.pdf", "", "002", kv::kEntryPrintedDocument),
+                                kvtest::ProjectEntry("first.sch", "", "003")}}},
+                             1));
+  EXPECT_TRUE(started.empty());
+  EXPECT_EQ(kv::g_currentGroup, 1);
+  EXPECT_EQ(kv::g_currentSheet, 2);
+  EXPECT_EQ(EventsNamed("Get Sheet:"), (std::vector<std::string>{"Get Sheet:|" + projectFolder + "first.sch"}));
+  // The paging commands open the documents before it when the user asks.
+  EXPECT_TRUE(Command(kv::ID_PREVIOUS_SHEET));
+  EXPECT_TRUE(Command(kv::ID_PREVIOUS_SHEET));
+  ASSERT_EQ(started.size(), 2u);
+  EXPECT_EQ(started[1].program, "x.sh");
+}
+
+// A project whose first entries name a program: the marker program, which
+// notes each start with its arguments.
+std::vector<kvtest::ProjectGroupRecord> ProjectNamingAProgram(const std::string& program) {
+  return {{"Plant",
+           {kvtest::ProjectEntry("first doc.txt", "", "001", kv::kEntryDocument, program),
+            kvtest::ProjectEntry("list \"2\".pdf", "", "002", kv::kEntryPrintedDocument, program),
+            kvtest::ProjectEntry("a.sch", "", "003")}}};
+}
+
+void DoubleClick(kv::CKVTree& tree, QTreeWidgetItem* item) {
+  tree.scrollToItem(item);
+  const QRect row = tree.visualItemRect(item);
+  const QPoint point(row.right() - 2, row.center().y());
+  QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, point);
+  QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, point);
+  Flush();
+}
+
+TEST_F(Navigation, AProjectStartsNoProgramWhenItOpensOnlyWhenTheUserOpensTheEntry) {
+  std::vector<kv::DocumentLaunch> started;
+  kv::SetDocumentStarter([&](const kv::DocumentLaunch& launch) { started.push_back(launch); });
+  const kvtest::MarkerProgram marker = kvtest::WriteMarkerProgram(dir.makeDir("tools"));
+  const auto groups = ProjectNamingAProgram(marker.program);
+  // From the command line.
+  ASSERT_TRUE(StartOnProject(groups));
+  EXPECT_TRUE(started.empty());
+  EXPECT_EQ(kv::g_currentSheet, 2) << "the first sheet is current";
+  EXPECT_EQ(EventsNamed("Get Sheet:"), (std::vector<std::string>{"Get Sheet:|" + projectFolder + "a.sch"}));
+
+  // From the project dialog, then the tree's root and group double-clicked.
+  kvtest::Seen seen;
+  kvtest::AnswerDialog(QString::fromStdString(projectFolder + "Plant.prg"), seen);
+  EXPECT_TRUE(Command(kv::ID_OPEN_PROJECT));
+  Flush();
+  ASSERT_TRUE(seen.opened);
+  EXPECT_EQ(EventsNamed("Get Sheet:").size(), 2u);
+  EXPECT_TRUE(Command(kv::ID_PROJECT_WINDOW));
+  Flush();
+  kv::CKVTree* tree = app->m_pProjectView->Tree();
+  QTreeWidgetItem* root = tree->topLevelItem(0);
+  DoubleClick(*tree, root);
+  DoubleClick(*tree, root->child(0));
+  EXPECT_TRUE(started.empty());
+
+  // The entry opened from the tree starts its program, the file its one argument.
+  DoubleClick(*tree, root->child(0)->child(0));
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].kind, kv::DocumentLaunch::Kind::Program);
+  EXPECT_EQ(started[0].program, marker.program);
+  EXPECT_EQ(started[0].arguments, (std::vector<std::string>{projectFolder + "first doc.txt"}));
+  DoubleClick(*tree, root->child(0)->child(1));
+  ASSERT_EQ(started.size(), 2u);
+  EXPECT_EQ(started[1].arguments, (std::vector<std::string>{projectFolder + "list \"2\".pdf"}));
+  EXPECT_TRUE(marker.Marks().empty()) << "the recording starter runs nothing";
+
+  // On this machine: the program runs with that one argument.
+  kv::SetDocumentStarter({});
+  DoubleClick(*tree, root->child(0)->child(1));
+  const std::vector<std::string> expected = {projectFolder + "list \"2\".pdf", "--"};
+  for (int waited = 0; marker.Marks() != expected && waited < 600; ++waited) QTest::qWait(100);
+  EXPECT_EQ(marker.Marks(), expected);
 }
 
 // ---- The file dialog.
@@ -339,7 +404,8 @@ TEST_F(Navigation, AFileChosenInTheDialogIsFoundInTheProjectOrOpenedAnyway) {
   EXPECT_TRUE(prompter.texts.empty());
   EXPECT_EQ(kv::g_currentGroup, 1);
   EXPECT_EQ(kv::g_currentSheet, 0);
-  EXPECT_EQ(ActiveDocument()->GetPathName(), "Sheet3.sch");
+  // Found by its bare name, kept with its full path.
+  EXPECT_EQ(ActiveDocument()->GetPathName(), sampleFolder() + "Sheet3.sch");
   EXPECT_NE(ActiveDocument()->GetTitle().find("Controls"), std::string::npos) << ActiveDocument()->GetTitle();
 
   const std::string other = dir.makeDir("other") + "/";

@@ -213,8 +213,8 @@ TEST_F(AppFixture, GetFontByNameGivesTheFirstFontOfAFamilyOrLeavesTheRecord) {
 }
 
 TEST_F(AppFixture, ThePrinterTakesTheConfiguredOrientationAndGivesItBack) {
-  QPrinter printer;
-  kv::SetCurrentPrinterForTesting(&printer);
+  kv::ChooseCurrentPrinter({"", dir.file("out.pdf")}, QPageSize(QPageSize::A4), QPageLayout::Portrait);
+  QPrinter& printer = kv::CurrentPrinter();
   ASSERT_TRUE(Start());
   // The sample configuration leaves the field 0: landscape.
   EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
@@ -225,7 +225,7 @@ TEST_F(AppFixture, ThePrinterTakesTheConfiguredOrientationAndGivesItBack) {
   app->CloseProject(0);
   EXPECT_EQ(kv::g_config.printerOrientation(), 2);
   Stop();
-  kv::SetCurrentPrinterForTesting(nullptr);
+  kv::ResetCurrentPrinter();
 }
 
 }  // namespace

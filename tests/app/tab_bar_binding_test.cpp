@@ -12,16 +12,20 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <cstring>
 
 #include "app/child_frame.h"
+#include "app/display_fonts.h"
 #include "app/kavo_doc_template.h"
 #include "app/main_frame.h"
 #include "app/tab_dlg.h"
 #include "app_fixture.h"
 #include "data/batch_state.h"
 #include "data/convert_font.h"
+#include "data/element_records.h"
+#include "data/old_text_font.h"
 #include "data/project.h"
 #include "data/sheet_document.h"
 #include "data/tab_bar_port.h"
@@ -29,6 +33,7 @@
 #include "platform/core/resource_ids.h"
 #include "platform/qt/dialog_bar.h"
 #include "platform/qt/main_frame_window.h"
+#include "support/old_sheet_fixture.h"
 #include "view/window/sch_view.h"
 
 namespace {
@@ -240,6 +245,43 @@ TEST_F(TabBar, TheConverterFontFaceIsReadAnewAtStartUp) {
   std::strcpy(kv::g_convertFontFace.data(), "Left over");
   ASSERT_TRUE(Start());
   EXPECT_STREQ(kv::g_convertFontFace.data(), "");
+}
+
+// "KavoExt.ini" where the tab-bar library looks for it: beside the running
+// program (the test program itself), removed again when the test ends.
+class ExtIniBesideTheProgram {
+ public:
+  explicit ExtIniBesideTheProgram(const std::string& text)
+      : path_(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "KavoExt.ini") {
+    kvtest::ByteWriter().text(text).writeTo(path_.string());
+  }
+  ~ExtIniBesideTheProgram() { std::filesystem::remove(path_); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+TEST_F(TabBar, TheIniFilesFontIsTheFaceOfTextsConvertedFromAnOldSheet) {
+  // A family of the display (fonts-liberation) other than the converters' default.
+  const std::string family = "Liberation Serif";
+  const std::vector<std::string> families = kv::DisplayFontFamilies();
+  ASSERT_NE(std::find(families.begin(), families.end(), family), families.end());
+  const ExtIniBesideTheProgram ini("[Convert]\r\nFont=" + family + "\r\n");
+  kvtest::OldPool pool;
+  kvtest::OldSheetImage old;
+  old.records = {kvtest::OldTextRecord({.x = 1000, .y = 1000, .size = 100, .poolOffset = pool.Add("Motor")})};
+  old.pool = pool.bytes();
+  const std::string path = old.build().writeTo(dir.file("old.sch"));
+
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(std::string(kv::g_convertFontFace.data()), family);
+  auto* sheet = dynamic_cast<kv::CSchDoc*>(app->m_pSheetTemplate->OpenDocumentFile(&path, true));
+  ASSERT_NE(sheet, nullptr);
+  std::vector<std::string> faces;
+  kv::WalkElements(sheet->Elements(), [&](size_t, std::span<uint8_t> record) {
+    faces.emplace_back(kv::TextElement(record).Font().lfFaceName);
+  });
+  EXPECT_EQ(faces, std::vector<std::string>{family});
 }
 
 class WithoutTabBar : public AppFixture {

@@ -72,7 +72,7 @@ void ExpectTables(uint32_t seed, int lineTypes, int kinds, int colors, int extra
     if (i < lineTypes) {
       EXPECT_EQ(type.penStyle, static_cast<int32_t>(seed) + i) << i;
       EXPECT_EQ(type.width, static_cast<int32_t>(seed) + 100 + i) << i;
-      EXPECT_STREQ(type.name, ("T" + std::to_string(seed) + "-" + std::to_string(i)).c_str());
+      EXPECT_STREQ(type.name, std::string("T").append(std::to_string(seed)).append("-").append(std::to_string(i)).c_str());
     } else {
       EXPECT_EQ(type.penStyle, 0) << i;
       EXPECT_EQ(type.width, 1) << i;

@@ -12,6 +12,8 @@
 
 namespace {
 
+using kvtest::WithLength;
+
 using kv::ElementList;
 
 TEST(ElementListTest, StartsWith128000ZeroBytesAndNothingUsed) {
@@ -108,11 +110,6 @@ std::vector<std::pair<size_t, size_t>> Walk(std::vector<uint8_t> bytes) {
   kv::ForEachElement(std::span<uint8_t>(bytes),
                      [&](size_t offset, std::span<uint8_t> record) { seen.push_back({offset, record.size()}); });
   return seen;
-}
-
-std::vector<uint8_t> WithLength(kvtest::Record record, int32_t length) {
-  kv::StoreLE<int32_t>(record.data() + 4, length);
-  return record;
 }
 
 TEST(ElementListTest, AWalkStepsByLengthAndNeverBackwardsOrIntoAHeader) {

@@ -12,13 +12,10 @@
 
 namespace {
 
+using kvtest::WithLength;
+
 using namespace kv;
 using kvtest::Record;
-
-Record WithLength(Record r, int32_t length) {
-  StoreLE<int32_t>(r.data() + 4, length);
-  return r;
-}
 
 // The record cut to `length` bytes with its length field saying so.
 Record CutTo(Record r, size_t length) {

@@ -1,10 +1,15 @@
 #include "data/file_banner.h"
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 #include "support/byte_writer.h"
 #include "support/recording_prompter.h"
@@ -162,13 +167,42 @@ TEST(ProbeFile, OpensRegularFilesOnly) {
   }
 }
 
+// What `check` answers when it runs as an ordinary user: root reads every
+// file, so as root it runs in a child that has become the user nobody.
+enum class AsUser { kHolds, kFails, kCannotDrop };
+AsUser CheckAsOrdinaryUser(const std::function<bool()>& check) {
+  if (::geteuid() != 0) return check() ? AsUser::kHolds : AsUser::kFails;
+  const passwd* nobody = ::getpwnam("nobody");
+  const uid_t uid = nobody ? nobody->pw_uid : 65534;
+  const gid_t gid = nobody ? nobody->pw_gid : 65534;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(2);
+    ::_exit(check() ? 0 : 1);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return AsUser::kCannotDrop;
+  switch (WEXITSTATUS(status)) {
+    case 0: return AsUser::kHolds;
+    case 1: return AsUser::kFails;
+    default: return AsUser::kCannotDrop;
+  }
+}
+
 TEST(ProbeFile, UnreadableFileIsReportedNotOpened) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   kvtest::TempDir dir;
   ByteWriter().banner({0x01, 0x04, 0x04, 0x05, 0x10}).writeTo(dir.file("locked.sch"));
-  ::chmod(dir.file("locked.sch").c_str(), 0);
-  auto probe = kv::ProbeFile(dir.file("locked.sch"), kv::kKindSheet);
-  EXPECT_FALSE(probe.opened);
+  ByteWriter().banner({0x01, 0x04, 0x04, 0x05, 0x10}).writeTo(dir.file("open.sch"));
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(dir.file("open.sch").c_str(), 0644), 0);
+  ASSERT_EQ(::chmod(dir.file("locked.sch").c_str(), 0), 0);
+  const AsUser result = CheckAsOrdinaryUser([&] {
+    // The readable file beside it opens: only the file's own mode refuses.
+    const kv::FileProbe open = kv::ProbeFile(dir.file("open.sch"), kv::kKindSheet);
+    const kv::FileProbe locked = kv::ProbeFile(dir.file("locked.sch"), kv::kKindSheet);
+    return open.opened && open.version == 1 && !locked.opened && locked.version == 0 && !locked.error.empty();
+  });
+  EXPECT_EQ(result, AsUser::kHolds) << (result == AsUser::kCannotDrop ? "the check could not run as nobody" : "");
 }
 
 TEST(ProbeFile, ModelPathWithBackslashesAndOtherCase) {

@@ -130,13 +130,6 @@ TEST(RotatePoint, HoldsResultsAtTheEndsOfTheRange) {
   EXPECT_EQ(x, 0);
 }
 
-TEST(SwapInt, ExchangesTheValues) {
-  int32_t a = -7, b = 9;
-  kv::SwapInt(a, b);
-  EXPECT_EQ(a, 9);
-  EXPECT_EQ(b, -7);
-}
-
 TEST(PackLogFont, CopiesTheLeadingFieldsAndTheCode) {
   kv::LogFont font;
   kv::InitLogFont(font, "Arial", -12);

@@ -13,6 +13,7 @@
 #include "resources/program_resources.h"
 #include "support/file_snapshot.h"
 #include "support/library_fixture.h"
+#include "support/old_library_fixture.h"
 #include "support/recording_prompter.h"
 #include "support/temp_dir.h"
 
@@ -119,7 +120,8 @@ std::vector<BrokenLibrary> BrokenLibraries() {
   const std::string longName = "b" + std::string(40, 'x') + ".lib";
   return {
       {"unrecognised signature", "b.lib", withSignature({9, 9, 9, 9, 9}), "Invalid Format"},
-      {"old format without its converter", "b.lib", withSignature(kvtest::kLibraryOldSignature), "Invalid Format"},
+      {"old format with a negative block size", "b.lib",
+       ByteWriter().banner(kvtest::kLibraryOldSignature).i32(-1).zeros(20).take(), "Out Of Memory"},
       {"older format", "b.lib", withSignature(kvtest::kLibraryOlderSignature), "Invalid Format"},
       {"oldest format", "b.lib", withSignature(kvtest::kLibraryOldestSignature), "Invalid Format"},
       {"shorter than the banner", "b.lib", {0x03, 0x04}, "Invalid Format"},
@@ -277,36 +279,19 @@ TEST_F(LibraryStoreTest, ReloadingReplacesEveryLibraryAndTheSelection) {
   EXPECT_TRUE(kv::g_librarySlots[1].Empty());
 }
 
-int g_convertedSlot = -1;
-uint64_t g_convertedFrom = 0;
-
-int ConvertOneBlockLibrary(kv::ByteSource& file, int slot) {
-  g_convertedSlot = slot;
-  g_convertedFrom = file.Position();
-  kv::LibrarySlot& target = kv::g_librarySlots[static_cast<size_t>(slot)];
-  for (auto& handle : target.blocks) handle = kv::ReadLibraryBlock(0, file).handle;
-  target.used[kv::kLibStringsBlock] = 1000;  // more than its block holds
-  return 1;
-}
-
-int RefuseLibrary(kv::ByteSource&, int) { return 0; }
-
-TEST_F(LibraryStoreTest, HandsAnOldLibraryToTheConverter) {
+TEST_F(LibraryStoreTest, AnOldLibraryIsConvertedIntoItsSlot) {
   Write("a.lib", Symbols({"A1"}).build());
-  Write("b.lib", kvtest::ByteWriter().banner(kvtest::kLibraryOldSignature).zeros(16));
-  kv::SetOldLibraryConverter(ConvertOneBlockLibrary);
+  kvtest::OldPool pool;
+  kvtest::OldLibraryImage old;
+  old.names = {{pool.Add("OLD1"), 0}};
+  old.symbols = {kvtest::OldLibrarySymbol{}};
+  old.pool = pool.bytes();
+  Write("b.lib", old.build());
 
   EXPECT_EQ(kv::LoadLibraries(), 1);
-  EXPECT_EQ(g_convertedSlot, 1);
-  EXPECT_EQ(g_convertedFrom, 50u);
-  EXPECT_EQ(kv::SelectLibrary(1), 1);
-  EXPECT_EQ(kv::SelectedBlock(kv::kLibStringsBlock).size(), 1u);
+  EXPECT_EQ(LibraryNames(), (std::vector<std::string>{"a.lib", "b.lib"}));
+  EXPECT_EQ(IndexNames(1), std::vector<std::string>{"OLD1"});
   EXPECT_TRUE(prompter.texts.empty());
-
-  kv::SetOldLibraryConverter(RefuseLibrary);
-  EXPECT_EQ(kv::LoadLibraries(), 0);
-  EXPECT_EQ(kv::g_config.libraryCount(), 1);
-  EXPECT_TRUE(kv::g_librarySlots[1].Empty());
 }
 
 uint32_t g_errorBoxId = 0;

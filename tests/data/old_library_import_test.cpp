@@ -29,7 +29,6 @@ class OldLibraryImportTest : public ::testing::Test {
     kv::ResetLibrariesForTesting();
     kv::ResetConvertFontForTesting();
     kv::ResetOldGroupNameCounterForTesting();
-    kv::InstallOldLibraryImport();
   }
   ~OldLibraryImportTest() override {
     kv::ResetLibrariesForTesting();

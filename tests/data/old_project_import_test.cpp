@@ -28,10 +28,8 @@ class OldProjectImportTest : public ::testing::Test {
     kv::FolderRecord folder{};
     kv::CopyStringLimited(folder.directory, (dir.path() + "/").c_str());
     kv::g_config.setFolder(kv::kFolderProject, folder);
-    kv::InstallOldProjectImport();
   }
   void TearDown() override {
-    kv::SetOldProjectReader(nullptr);
     kv::ClearProjectForTesting();
     kv::ResetConfigDefaults();
   }
@@ -88,7 +86,7 @@ TEST_F(OldProjectImportTest, AnOldProjectWithoutSideFileIsOneGroupOfTickedSheets
   EXPECT_STREQ(code.text, "first wire");
   EXPECT_EQ(code.value, 7);
   ASSERT_TRUE(kv::CodeRecordAt(64, &code));
-  EXPECT_STREQ(code.name, "NAME-OF-20-CHARS-XY");
+  EXPECT_STREQ(code.name, "NAME-OF-20-CHARS-X");  // 19 characters keep 18
   EXPECT_EQ(code.value, -2);
 }
 

@@ -1,4 +1,5 @@
 #include "data/old_sheet_import.h"
+#include "data/sheet_document.h"
 
 #include <gtest/gtest.h>
 
@@ -54,11 +55,8 @@ class OldSheetImportTest : public ::testing::Test {
       kv::g_kindPenColors[kind] = PenOf(kind);
       kv::g_kindFillColors[kind] = FillOf(kind);
     }
-    kv::InstallOldSheetImport();
   }
   ~OldSheetImportTest() override {
-    kv::SetOldSheetLoader(nullptr);
-    kv::SetOldSheetImporter(nullptr);
     kv::ResetConfigDefaults();
     kv::ClearProjectForTesting();
     kv::ResetSheetCreation();
@@ -67,7 +65,7 @@ class OldSheetImportTest : public ::testing::Test {
   // Imports the image by its path; the document's list walked afterwards.
   Converted Import(const OldSheetImage& image, kv::CSchDoc& doc, bool expected = true) {
     const std::string path = image.build().writeTo(dir.file("old.sch"));
-    EXPECT_EQ(kv::ImportOldSheetFile(doc, path), expected);
+    EXPECT_EQ(doc.ImportOldSheetFile(path), expected);
     return Walk(doc);
   }
 
@@ -324,7 +322,7 @@ TEST_F(OldSheetImportTest, TextsTakeTheirPoolStringInAnsiAndAShiftedAnchor) {
 TEST_F(OldSheetImportTest, ACableGetsItsLabelAtTheRightEndAndItsCodeName) {
   ASSERT_TRUE(kv::AllocProjectWorkBlocks());
   ASSERT_EQ(kv::AddCodeRecord("FIRST", "first code", 1), 0);
-  ASSERT_EQ(kv::AddCodeRecord("SECOND-NAME-19-CHARS", "second code", 2), 64);
+  ASSERT_EQ(kv::AddCodeRecord("SECOND-NAME-19-CHAR", "second code", 2), 64);
   OldSheetImage image;
   image.records = {
       kvtest::OldCableRecord({.x1 = 900, .y1 = 10, .x2 = 100, .y2 = 20, .lineType = 12, .codeOffset = 64 + 17}),
@@ -351,7 +349,7 @@ TEST_F(OldSheetImportTest, ACableGetsItsLabelAtTheRightEndAndItsCodeName) {
   EXPECT_EQ(cable.Flags(), 0);
   EXPECT_EQ(cable.LabelFont().lfHeight, 5);
   EXPECT_EQ(cable.CodeOffset(), 64u);
-  EXPECT_EQ(cable.Label(), "SECOND-NAME-19-CHAR");
+  EXPECT_EQ(cable.Label(), "SECOND-NAME-19-CHA");
 
   kv::CableElement equal(list.at(1));
   EXPECT_EQ(equal.LabelX(), 500);
@@ -576,7 +574,7 @@ TEST_F(OldSheetImportTest, TheSheetDocumentLoadsAnOldSheetThroughItsArchive) {
 
 TEST_F(OldSheetImportTest, AFileThatCannotBeOpenedGivesNoMessage) {
   kv::CSchDoc doc;
-  EXPECT_FALSE(kv::ImportOldSheetFile(doc, dir.file("missing.sch")));
+  EXPECT_FALSE(doc.ImportOldSheetFile(dir.file("missing.sch")));
   EXPECT_TRUE(prompter.texts.empty());
   EXPECT_EQ(doc.Elements().used(), 0u);
 }
@@ -630,7 +628,7 @@ TEST_F(OldSheetImportTest, BrokenFilesEndTheConversionCleanly) {
     if (c.cutFromEnd) bytes.truncate(bytes.size() - c.cutFromEnd);
     const std::string path = bytes.writeTo(dir.file(std::string(c.name) + ".sch"));
     kv::CSchDoc doc;
-    EXPECT_TRUE(kv::ImportOldSheetFile(doc, path));
+    EXPECT_TRUE(doc.ImportOldSheetFile(path));
     Converted list = Walk(doc);
     EXPECT_EQ(list.offsets.size(), c.converted);
     for (size_t offset : list.offsets) {

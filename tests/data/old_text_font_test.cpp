@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "data/convert_font.h"
+#include "platform/core/strings.h"
+
 namespace {
 
 class OldTextFontTest : public ::testing::Test {
@@ -53,7 +56,7 @@ bool FakeDisplayLookup(const char* face, kv::LogFont& font) {
 TEST_F(OldTextFontTest, TheDisplaysFontIsTakenOnceTheMainWindowExists) {
   g_lookedUp.clear();
   g_windowExists = false;
-  kv::g_convertFontFace = "Liberation Mono";
+  kv::CopyStringLimited(kv::g_convertFontFace.data(), "Liberation Mono", static_cast<int>(kv::g_convertFontFace.size()));
   kv::SetConvertFontLookup(&FakeDisplayLookup);
   kv::LogFont font{};
   kv::MakeTextFont(font, 0, 10);

@@ -7,6 +7,7 @@
 #include "data/config_files.h"
 #include "data/project.h"
 #include "support/file_snapshot.h"
+#include "support/old_project_fixture.h"
 #include "support/project_fixture.h"
 #include "support/recording_prompter.h"
 #include "support/temp_dir.h"
@@ -44,7 +45,6 @@ class ProjectFileTest : public ::testing::Test {
     kv::SetProjectObserver(&tree);
   }
   void TearDown() override {
-    kv::SetOldProjectReader(nullptr);
     kv::ClearProjectForTesting();
     kv::ResetConfigDefaults();
   }
@@ -199,7 +199,8 @@ TEST_F(ProjectFileTest, LargeCodeTableGrowsBeforeReading) {
 TEST_F(ProjectFileTest, GroupsBeyondTheTableAreReadAndDropped) {
   ProjectImage image;
   for (int g = 0; g < 130; ++g)
-    image.groups.push_back({"G" + std::to_string(g), {ProjectEntry("s" + std::to_string(g) + ".sch", "d")}});
+    image.groups.push_back({std::string("G").append(std::to_string(g)),
+                            {ProjectEntry(std::string("s").append(std::to_string(g)).append(".sch"), "d")}});
   image.currentGroup = 129;
   image.codeTable = kvtest::CodeRecordBytes("after", "the groups", 1);
   ASSERT_EQ(Load(image.build().take()), 1);
@@ -307,7 +308,6 @@ TEST_F(ProjectFileTest, VersionsThatAreNotReadFailAndRefreshTheTree) {
       {"older (3) without banner", kvtest::ByteWriter().bytes(kvtest::kProjectOlderSignature).fill(0x55, 200)},
       {"oldest (7)", kvtest::ByteWriter().banner(kvtest::kProjectOldestSignature).zeros(200)},
       {"unknown", kvtest::ByteWriter().banner({0x09, 0x09, 0x09, 0x09, 0x09}).zeros(200)},
-      {"old (2) without its reader", kvtest::ByteWriter().banner(kvtest::kProjectOldSignature).zeros(200)},
       {"a sheet", kvtest::ByteWriter().banner({0x01, 0x04, 0x04, 0x05, 0x10}).zeros(200)},
   };
   for (auto& c : cases) {
@@ -320,20 +320,19 @@ TEST_F(ProjectFileTest, VersionsThatAreNotReadFailAndRefreshTheTree) {
   }
 }
 
-TEST_F(ProjectFileTest, OldFormatGoesToTheInstalledReader) {
-  static int calls = 0;
-  static uint64_t position = 0;
-  calls = 0;
-  kv::SetOldProjectReader([](kv::ByteSource& file) {
-    ++calls;
-    position = file.Position();
-    kv::g_groupNames[0] = "converted";
-  });
-  EXPECT_EQ(Load(kvtest::ByteWriter().banner(kvtest::kProjectOldSignature).zeros(20).take()), 1);
-  EXPECT_EQ(calls, 1);
-  EXPECT_EQ(position, 50u);
-  EXPECT_EQ(kv::g_groupNames[0], "converted");
-  EXPECT_EQ(tree.calls.back(), "refresh:plant.prg");
+TEST_F(ProjectFileTest, AnOldProjectIsConvertedAsItLoads) {
+  for (bool banner : {false, true}) {
+    SCOPED_TRACE(banner ? "banner" : "signature at the start");
+    kv::g_groupNames[0] = "before";
+    tree.calls.clear();
+    EXPECT_EQ(Load(kvtest::OldProjectImage{.entries = {"a.sch", "b.sch"}, .banner = banner}.build().take()), 1);
+    EXPECT_EQ(kv::g_groupCount, 1);
+    EXPECT_EQ(kv::g_groupNames[0], "Sheets");
+    ASSERT_EQ(kv::g_groupEntries[0].size(), 2u);
+    EXPECT_EQ(kv::g_groupEntries[0][1].name, "b.sch");
+    EXPECT_EQ(kv::g_groupEntries[0][1].numberText, "002");
+    EXPECT_EQ(tree.calls, (std::vector<std::string>{"reset", "refresh:plant.prg"}));
+  }
 }
 
 TEST_F(ProjectFileTest, NoProjectOrNoFileLoadsNothing) {
@@ -383,11 +382,27 @@ TEST_F(ProjectFileTest, AddCodeRecordAppendsAndGrows) {
   EXPECT_EQ(kv::g_codeTable.used, 128u);
   kv::CodeRecord record;
   ASSERT_TRUE(kv::CodeRecordAt(64, &record));
-  EXPECT_EQ(std::string(record.name), std::string(19, 'n'));
-  EXPECT_EQ(std::string(record.text), std::string(39, 't'));
+  EXPECT_EQ(std::string(record.name), std::string(18, 'n'));
+  EXPECT_EQ(std::string(record.text), std::string(38, 't'));
   EXPECT_EQ(record.value, -7);
   EXPECT_EQ(record.flag, 0);
   EXPECT_EQ(kv::g_codeTable.handle->lockCount(), 0);
+}
+
+TEST_F(ProjectFileTest, AddCodeRecordKeepsOneCharacterLessThanTheFields) {
+  struct Case {
+    size_t nameChars, textChars, keptName, keptText;
+  };
+  const Case cases[] = {{17, 37, 17, 37}, {18, 38, 18, 38}, {19, 39, 18, 38}, {20, 40, 18, 38}, {0, 0, 0, 0}};
+  for (const Case& c : cases) {
+    kv::g_codeTable.used = 0;
+    const std::string name(c.nameChars, 'n'), text(c.textChars, 't');
+    ASSERT_EQ(kv::AddCodeRecord(name.c_str(), text.c_str(), 3), 0);
+    kv::CodeRecord record;
+    ASSERT_TRUE(kv::CodeRecordAt(0, &record));
+    EXPECT_EQ(std::string(record.name), std::string(c.keptName, 'n')) << c.nameChars;
+    EXPECT_EQ(std::string(record.text), std::string(c.keptText, 't')) << c.textChars;
+  }
 }
 
 TEST_F(ProjectFileTest, LoadingLeavesTheFileUnchanged) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "support/recording_prompter.h"
 
 namespace {
+
+using kvtest::WithLength;
 
 using kv::PromptAnswer;
 using kvtest::Record;
@@ -48,11 +51,6 @@ bool DeletedAt(kv::CSchDoc& doc, size_t offset) {
 
 bool StaleAt(kv::CSchDoc& doc, size_t boxOffset) {
   return kv::LoadLE<int32_t>(ListBytes(doc).data() + boxOffset) == kv::kStaleTextBoxMark;
-}
-
-Record WithLength(Record record, int32_t length) {
-  kv::StoreLE<int32_t>(record.data() + 4, length);
-  return record;
 }
 
 // A text whose box holds a measurement, so a stale mark shows.
@@ -187,7 +185,8 @@ TEST_F(SheetChecksTest, GivingUpOnAMissingSymbolNamesTheSheetTemp) {
   Install(doc, kvtest::ElementList({MeasuredText(), Symbol("Nowhere")}));
   prompter.script({PromptAnswer::No});
   EXPECT_EQ(doc.PreProcessSymbols(), 0);
-  EXPECT_EQ(doc.GetPathName(), "~temp");
+  // The stand-in name, made full as every path of a document.
+  EXPECT_EQ(doc.GetPathName(), std::filesystem::current_path().string() + "/~temp");
   EXPECT_EQ(kv::g_sheetCreation.m_strSheetPath, "~temp");
   EXPECT_EQ(doc.Elements().used(), 0u);
   EXPECT_EQ(doc.Elements().block()->lockCount(), 0);

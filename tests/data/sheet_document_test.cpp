@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,14 @@
 #include "data/project.h"
 #include "data/sheet_creation.h"
 #include "data/sheet_date.h"
+#include "data/symbol_records.h"
 #include "platform/core/command_ids.h"
 #include "platform/core/recent_files.h"
 #include "resources/program_resources.h"
 #include "support/element_fixture.h"
 #include "support/file_snapshot.h"
 #include "support/library_fixture.h"
+#include "support/old_sheet_fixture.h"
 #include "support/project_state.h"
 #include "support/recording_prompter.h"
 #include "support/recording_tab_bar.h"
@@ -50,8 +53,6 @@ class SheetDocumentTest : public ::testing::Test {
   }
   ~SheetDocumentTest() override {
     kv::SetRecentFileHook({});
-    kv::SetOldSheetLoader(nullptr);
-    kv::SetOldSheetImporter(nullptr);
     kv::SetSheetClock(nullptr);
     kv::ResetSheetCreation();
     kv::ClearProjectForTesting();
@@ -215,15 +216,12 @@ TEST_F(SheetDocumentTest, LoadsThatFailLeaveNoSheet) {
 
   kvtest::ByteWriter unknown;  // a banner of no version, and no OLE part at byte 50
   unknown.fill('x', 50).u32(3).u16(0x1234);
-  kvtest::ByteWriter old;  // version 2, and no loader
-  old.banner(kvtest::kSheetOldSignature).zeros(100);
 
   struct Case {
     const char* what;
     std::vector<uint8_t> bytes;
   };
-  for (const Case& c : {Case{"the OLE part is cut", cut}, Case{"an unknown version", unknown.data()},
-                        Case{"version 2 without its loader", old.data()}}) {
+  for (const Case& c : {Case{"the OLE part is cut", cut}, Case{"an unknown version", unknown.data()}}) {
     kvtest::ByteWriter w;
     w.bytes(c.bytes).writeTo(dir.file("bad.sch"));
     prompter.texts.clear();
@@ -271,22 +269,38 @@ TEST_F(SheetDocumentTest, TheStoredListLengthIsBoundedByTheFile) {
   }
 }
 
-TEST_F(SheetDocumentTest, AnOldSheetGoesToItsLoader) {
-  kv::SetOldSheetLoader([](kv::CSchDoc& doc, kv::ByteSource&) {
-    const Record ole = kvtest::OleObjectRecord({.ordinal = 0});
-    if (!doc.RequestDisplayListMemory(static_cast<uint32_t>(ole.size()))) return false;
-    uint8_t* base = doc.Elements().Lock();
-    std::memcpy(base, ole.data(), ole.size());
-    doc.Elements().setUsed(static_cast<uint32_t>(ole.size()));
-    doc.Elements().Unlock();
-    return true;
-  });
-  kvtest::ByteWriter old;
-  old.banner(kvtest::kSheetOldSignature).zeros(100);
+// A version-2 sheet whose one symbol is named `symbolName` (the twelfth of
+// its texts), beside a line from (0, 0) to (100, 0).
+kvtest::OldSheetImage OldSheetWithSymbol(const std::string& symbolName) {
+  kvtest::OldSheetImage image;
+  kvtest::OldPool pool;
+  const int32_t texts = pool.Add("");
+  for (int k = 1; k < 11; ++k) pool.Add("");
+  pool.Add(symbolName);
+  pool.Add("");
+  image.records = {kvtest::OldLineRecord({.x2 = 100}), kvtest::OldSymbolRecord({.poolOffset = texts})};
+  image.pool = pool.bytes();
+  return image;
+}
+
+TEST_F(SheetDocumentTest, AnOldSheetIsConvertedAsItLoads) {
+  kvtest::LibraryFolder folder;
+  kvtest::LibraryImage library;
+  library.symbols = {{.name = "Lamp"}};
+  folder.write("parts.lib", library.build());
+  ASSERT_EQ(kv::LoadLibraries(), 1);
   kv::CSchDoc doc;
-  ASSERT_TRUE(doc.OnOpenDocument(old.writeTo(dir.file("old.sch"))));
-  EXPECT_EQ(doc.Elements().used(), 44u);
-  EXPECT_TRUE(kv::ElementHeader(List(doc)).IsDeleted());  // an old sheet has no OLE part
+  ASSERT_TRUE(doc.OnOpenDocument(OldSheetWithSymbol("Lamp").build().writeTo(dir.file("old.sch"))));
+  EXPECT_TRUE(prompter.texts.empty());
+  EXPECT_EQ(doc.Header().width(), 28700 + 800);
+  EXPECT_TRUE(doc.OleItems().empty());  // an old sheet has no OLE part
+  const kv::LineElement line(List(doc));
+  EXPECT_EQ(line.Header().Kind(), kv::kElementLine);
+  EXPECT_EQ(line.X1(), 400);
+  EXPECT_EQ(line.X2(), 500);
+  const std::span<uint8_t> symbol = List(doc).subspan(static_cast<size_t>(line.Header().Length()));
+  EXPECT_EQ(kv::SymbolInstance(symbol).Name(), "Lamp");
+  EXPECT_FALSE(kv::ElementHeader(symbol).IsDeleted());
 }
 
 TEST_F(SheetDocumentTest, TheTitleComesFromTheFirstEntryNamingTheFile) {
@@ -370,7 +384,7 @@ TEST_F(SheetDocumentTest, AnEntryThatDidNotLoadGivesAnEmptySheetNamedAfterIt) {
   kv::g_config.setFolder(kv::kFolderSheets, kv::FolderRecord{});
 }
 
-TEST_F(SheetDocumentTest, AnImportWithoutItsConverterLeavesAnEmptySheetWithThePath) {
+TEST_F(SheetDocumentTest, AnImportOfAFileThatCannotBeOpenedLeavesAnEmptySheetWithThePath) {
   kv::g_sheetCreation = {kv::kSheetCreateImportOld, "C:\\Drw\\old.sch"};
   kv::CSchDoc doc;
   ASSERT_TRUE(doc.OnNewDocument());
@@ -381,20 +395,13 @@ TEST_F(SheetDocumentTest, AnImportWithoutItsConverterLeavesAnEmptySheetWithThePa
 }
 
 TEST_F(SheetDocumentTest, AnImportedSheetIsCheckedAndMayBeGivenUp) {
-  kv::SetOldSheetImporter([](kv::CSchDoc& doc, const std::string&) {
-    const Record symbol = kvtest::SymbolRecord({.name = "Missing"});
-    doc.RequestDisplayListMemory(static_cast<uint32_t>(symbol.size()));
-    std::memcpy(doc.Elements().Lock(), symbol.data(), symbol.size());
-    doc.Elements().setUsed(static_cast<uint32_t>(symbol.size()));
-    doc.Elements().Unlock();
-    return true;
-  });
-  kv::g_sheetCreation = {kv::kSheetCreateImportOld, "C:\\Drw\\old.sch"};
+  kv::g_sheetCreation = {kv::kSheetCreateImportOld, OldSheetWithSymbol("Missing").build().writeTo(dir.file("old.sch"))};
   prompter.script({PromptAnswer::No});
   kv::CSchDoc doc;
   ASSERT_TRUE(doc.OnNewDocument());
   EXPECT_EQ(prompter.texts, std::vector<std::string>{"Symbol ( Missing ) Not Found - Continue?"});
-  EXPECT_EQ(doc.GetPathName(), "~temp");
+  // The stand-in name, made full as every path of a document.
+  EXPECT_EQ(doc.GetPathName(), std::filesystem::current_path().string() + "/~temp");
   EXPECT_TRUE(recent.empty());
   EXPECT_EQ(doc.Elements().used(), 0u);
 }

@@ -44,7 +44,7 @@ SheetHeaderFields DistinctFields() {
   for (size_t s = 0; s < 256; ++s) {
     f.layerColors[s] = 0x010203u * static_cast<uint32_t>(s);
     f.layerFlags[s] = static_cast<uint8_t>(s);
-    f.layerNames[s] = "L" + std::to_string(s);
+    f.layerNames[s] = std::string("L").append(std::to_string(s));
   }
   f.layerNames[7] = "Nine char";
   f.converterText = "converter";

@@ -4,6 +4,7 @@
 
 #include "platform/qt/profile.h"
 #include "platform/qt/recent_file_list.h"
+#include "support/byte_writer.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -38,12 +39,27 @@ TEST(Profile, IntegersAreReadFromTheLeadingDigits) {
 }
 
 TEST(RecentFileList, NewestFirstWithoutDuplicatesAndAtMostFour) {
+  kvtest::TempDir dir;
+  for (const char* name : {"a.sch", "b.sch", "c.sch", "d.sch", "e.sch"}) kvtest::ByteWriter().u8(1).writeTo(dir.file(name));
   kv::RecentFileList list;
-  for (const char* path : {"a.sch", "b.sch", "c.sch", "d.sch", "e.sch", "B.SCH", ""}) list.Add(path);
-  EXPECT_EQ(list.Entries(), (std::vector<std::string>{"B.SCH", "e.sch", "d.sch", "c.sch"}));
+  // "B.SCH" names the file b.sch, which is there under no other name.
+  for (const char* name : {"a.sch", "b.sch", "c.sch", "d.sch", "e.sch", "B.SCH"}) list.Add(dir.file(name));
+  list.Add("");
+  EXPECT_EQ(list.Entries(), (std::vector<std::string>{dir.file("B.SCH"), dir.file("e.sch"), dir.file("d.sch"),
+                                                      dir.file("c.sch")}));
   list.Remove(1);
   list.Remove(9);
-  EXPECT_EQ(list.Entries(), (std::vector<std::string>{"B.SCH", "d.sch", "c.sch"}));
+  EXPECT_EQ(list.Entries(), (std::vector<std::string>{dir.file("B.SCH"), dir.file("d.sch"), dir.file("c.sch")}));
+}
+
+TEST(RecentFileList, NamesThatDifferInLetterCaseAreTwoEntriesWhenTheyAreTwoFiles) {
+  kvtest::TempDir dir;
+  kvtest::ByteWriter().u8(1).writeTo(dir.file("Plan.sch"));
+  kvtest::ByteWriter().u8(2).writeTo(dir.file("plan.sch"));
+  kv::RecentFileList list;
+  list.Add(dir.file("Plan.sch"));
+  list.Add(dir.file("plan.sch"));
+  EXPECT_EQ(list.Entries(), (std::vector<std::string>{dir.file("plan.sch"), dir.file("Plan.sch")}));
 }
 
 TEST(RecentFileList, KeptInTheProfile) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,6 +93,207 @@ TEST(CosmeticLine, ThePatternRunsOnAcrossSegments) {
   kv::TraceCosmeticLine({0, 0}, {4, 0}, dash, plot);
   kv::TraceCosmeticLine({4, 0}, {4, 5}, dash, plot);
   EXPECT_EQ(pattern, "###...###");
+}
+
+// What tracing only inside a box must give: the whole line's pixels that
+// lie in the box, in order, with their dash states, and the pattern moved
+// on as the whole line moves it (shown by the probe traced after it).
+Plotted WholeTraceInside(Point from, Point to, const Rect& box, int32_t style, std::string* probe) {
+  Plotted out;
+  kv::DashCursor dash(kv::DashRuns(style));
+  kv::TraceCosmeticLine(from, to, dash, [&](int32_t x, int32_t y, bool on) {
+    if (!box.Contains({x, y})) return;
+    out.pixels.push_back({x, y});
+    out.pattern += on ? '#' : '.';
+  });
+  kv::TraceCosmeticLine({0, 0}, {30, 0}, dash, [&](int32_t, int32_t, bool on) { *probe += on ? '#' : '.'; });
+  return out;
+}
+
+Plotted TracedInside(Point from, Point to, const Rect& box, int32_t style, std::string* probe) {
+  Plotted out;
+  kv::DashCursor dash(kv::DashRuns(style));
+  const kv::CosmeticLine line(from, to);
+  line.Trace(line.StepsInside(box), dash, [&](int32_t x, int32_t y, bool on) {
+    out.pixels.push_back({x, y});
+    out.pattern += on ? '#' : '.';
+  });
+  kv::TraceCosmeticLine({0, 0}, {30, 0}, dash, [&](int32_t, int32_t, bool on) { *probe += on ? '#' : '.'; });
+  return out;
+}
+
+constexpr int32_t kEveryStyle[] = {kv::kPenSolid, kv::kPenDash, kv::kPenDot, kv::kPenDashDot, kv::kPenDashDotDot};
+
+TEST(CosmeticLine, TracingInsideABoxGivesExactlyTheWholeLinesPixelsThere) {
+  const Rect boxes[] = {{0, 0, 40, 30}, {-7, 3, 9, 4}, {100, -50, 101, 70}, {-20, -20, -19, -19}};
+  std::mt19937 random(18);
+  int starts = 0, ends = 0, crosses = 0, misses = 0;
+  for (const Rect& box : boxes) {
+    std::uniform_int_distribution<int32_t> x(box.left - 300, box.right + 300), y(box.top - 300, box.bottom + 300);
+    std::uniform_int_distribution<int32_t> xIn(box.left, box.right - 1), yIn(box.top, box.bottom - 1);
+    auto inside = [&] { return Point{xIn(random), yIn(random)}; };
+    auto anywhere = [&] { return Point{x(random), y(random)}; };
+    for (int i = 0; i < 4000; ++i) {
+      // Starts inside, ends inside, both ends anywhere, both inside.
+      const int kind = i % 4;
+      const Point from = kind == 0 || kind == 3 ? inside() : anywhere();
+      const Point to = kind == 1 || kind == 3 ? inside() : anywhere();
+      const int32_t style = kEveryStyle[i / 4 % 5];
+      std::string wholeProbe, insideProbe;
+      const Plotted whole = WholeTraceInside(from, to, box, style, &wholeProbe);
+      const Plotted inside = TracedInside(from, to, box, style, &insideProbe);
+      ASSERT_EQ(inside.pixels, whole.pixels) << from.x << "," << from.y << " " << to.x << "," << to.y;
+      ASSERT_EQ(inside.pattern, whole.pattern);
+      ASSERT_EQ(insideProbe, wholeProbe);
+      const bool startsIn = box.Contains(from), endsIn = box.Contains(to);
+      starts += startsIn && !endsIn;
+      ends += endsIn && !startsIn;
+      crosses += !startsIn && !endsIn && !whole.pixels.empty();
+      misses += !startsIn && !endsIn && whole.pixels.empty();
+    }
+  }
+  // Every case came up often.
+  EXPECT_GT(starts, 100);
+  EXPECT_GT(ends, 100);
+  EXPECT_GT(crosses, 100);
+  EXPECT_GT(misses, 100);
+}
+
+TEST(CosmeticLine, TracingInsideABoxKeepsTheLinesOwnTiesAndEnds) {
+  struct Case {
+    Point from, to;
+    Rect box;
+  };
+  const Case cases[] = {
+      {{0, 0}, {10, 3}, {0, 0, 10, 4}},      // ties toward the start
+      {{10, 3}, {0, 0}, {0, 0, 11, 4}},      // the same line backwards
+      {{0, 0}, {10, 5}, {3, 1, 8, 4}},       // every other step a half
+      {{5, 5}, {5, -20}, {0, 0, 10, 10}},    // leaves through the top
+      {{-3, 9}, {9, -3}, {0, 0, 10, 10}},    // a diagonal through two corners
+      {{0, 0}, {8, 0}, {8, 0, 9, 1}},        // the end pixel alone is in the box: nothing
+      {{4, 4}, {4, 4}, {0, 0, 10, 10}},      // no step at all
+  };
+  for (const Case& c : cases) {
+    for (const int32_t style : kEveryStyle) {
+      std::string wholeProbe, insideProbe;
+      const Plotted whole = WholeTraceInside(c.from, c.to, c.box, style, &wholeProbe);
+      const Plotted inside = TracedInside(c.from, c.to, c.box, style, &insideProbe);
+      EXPECT_EQ(inside.pixels, whole.pixels) << c.from.x << "," << c.from.y << " style " << style;
+      EXPECT_EQ(inside.pattern, whole.pattern);
+      EXPECT_EQ(insideProbe, wholeProbe);
+    }
+  }
+}
+
+TEST(CosmeticLine, TracingInsideSeveralBoxesPlotsEachPixelOfTheWholeLineInThemOnceAndInOrder) {
+  // Overlapping, touching and apart.
+  const Rect boxes[] = {{0, 0, 30, 30}, {20, 20, 50, 40}, {50, 0, 60, 10}, {-40, 35, -10, 60}, {25, 5, 28, 80}};
+  auto inAny = [&](Point p) { return std::any_of(std::begin(boxes), std::end(boxes), [p](const Rect& b) { return b.Contains(p); }); };
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int32_t> coordinate(-400, 400);
+  std::vector<kv::LineSteps> runs;
+  for (int i = 0; i < 4000; ++i) {
+    const Point from{coordinate(random), coordinate(random)}, to{coordinate(random), coordinate(random)};
+    const int32_t style = kEveryStyle[i % 5];
+    Plotted whole, inside;
+    std::string wholeProbe, insideProbe;
+    kv::DashCursor wholeDash(kv::DashRuns(style)), insideDash(kv::DashRuns(style));
+    kv::TraceCosmeticLine(from, to, wholeDash, [&](int32_t x, int32_t y, bool on) {
+      if (!inAny({x, y})) return;
+      whole.pixels.push_back({x, y});
+      whole.pattern += on ? '#' : '.';
+    });
+    const kv::CosmeticLine line(from, to);
+    line.StepsInside(boxes, runs);
+    line.Trace(runs, insideDash, [&](int32_t x, int32_t y, bool on) {
+      inside.pixels.push_back({x, y});
+      inside.pattern += on ? '#' : '.';
+    });
+    for (int k = 0; k < 30; ++k) wholeProbe += wholeDash.Step() ? '#' : '.', insideProbe += insideDash.Step() ? '#' : '.';
+    ASSERT_EQ(inside.pixels, whole.pixels) << from.x << "," << from.y << " " << to.x << "," << to.y;
+    ASSERT_EQ(inside.pattern, whole.pattern);
+    ASSERT_EQ(insideProbe, wholeProbe);
+  }
+}
+
+// The line's pixel at step i from its definition: the major coordinate
+// moves by one per step, the minor one is i * minor / major rounded to the
+// nearest, halves toward the start; the pattern is at step i modulo its length.
+struct Defined {
+  std::vector<Point> pixels;
+  std::string pattern;
+};
+
+Defined DefinedInside(Point from, Point to, const Rect& box, int32_t style) {
+  const __int128 dx = int64_t{to.x} - from.x, dy = int64_t{to.y} - from.y;
+  const __int128 ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
+  const bool xMajor = ax >= ay;
+  const __int128 major = xMajor ? ax : ay, minor = xMajor ? ay : ax;
+  const int sAlong = (xMajor ? dx : dy) < 0 ? -1 : 1, sAcross = (xMajor ? dy : dx) < 0 ? -1 : 1;
+  const std::span<const uint8_t> runs = kv::DashRuns(style);
+  std::string period;
+  for (size_t r = 0; r < runs.size(); ++r) period += std::string(runs[r], r % 2 == 0 ? '#' : '.');
+  Defined out;
+  // Walk the box's extent along the major axis only.
+  const int64_t boxFrom = xMajor ? box.left : box.top, boxTo = xMajor ? box.right : box.bottom;
+  for (int64_t a = boxFrom; a < boxTo; ++a) {
+    const __int128 i = (a - int64_t{xMajor ? from.x : from.y}) * sAlong;
+    if (i < 0 || i >= major) continue;
+    const __int128 product = i * minor;
+    __int128 moves = product / major;
+    if (2 * (product % major) > major) ++moves;
+    const int64_t across = int64_t{xMajor ? from.y : from.x} + static_cast<int64_t>(moves) * sAcross;
+    const Point p = xMajor ? Point{static_cast<int32_t>(a), static_cast<int32_t>(across)}
+                           : Point{static_cast<int32_t>(across), static_cast<int32_t>(a)};
+    if (!box.Contains(p)) continue;
+    out.pixels.push_back(p);
+    out.pattern += period.empty() ? '#' : period[static_cast<size_t>(i % static_cast<__int128>(period.size()))];
+  }
+  if (sAlong < 0) {
+    std::reverse(out.pixels.begin(), out.pixels.end());
+    std::reverse(out.pattern.begin(), out.pattern.end());
+  }
+  return out;
+}
+
+TEST(CosmeticLine, LinesWithFarOffEndsShowTheirDefinedPixelsInsideTheBox) {
+  constexpr int32_t kMin = INT32_MIN, kMax = INT32_MAX;
+  const Rect box{0, 0, 160, 120};
+  const std::pair<Point, Point> lines[] = {
+      {{kMin, 50}, {kMax, 50}},              // across the whole range
+      {{80, kMax}, {80, kMin}},              // upwards from far below
+      {{kMin, kMin}, {kMax, kMax}},          // the diagonal through the origin
+      {{kMin, kMin + 200}, {kMax, kMax - 200}},
+      {{20, 30}, {kMax, kMax - 7}},          // starts inside
+      {{kMin, -1000}, {100, 60}},            // ends inside
+      {{kMax, 1}, {kMin, 100}},              // shallow, right to left
+      {{-5, kMin}, {150, kMax}},             // steep
+      {{kMin + 1, 1000000}, {1000000, kMin + 1}},  // passes far from the box
+      {{-2000000000, -999999999}, {2000000000, 1000000000}},  // halves at every other step
+  };
+  for (const auto& [from, to] : lines) {
+    for (const int32_t style : kEveryStyle) {
+      const Defined defined = DefinedInside(from, to, box, style);
+      std::string probe;
+      const Plotted traced = TracedInside(from, to, box, style, &probe);
+      EXPECT_EQ(traced.pixels, defined.pixels) << from.x << "," << from.y << " " << to.x << "," << to.y;
+      EXPECT_EQ(traced.pattern, defined.pattern) << from.x << "," << from.y << " style " << style;
+    }
+  }
+}
+
+TEST(DashCursor, SkippingMatchesSteppingOneByOne) {
+  for (const int32_t style : kEveryStyle) {
+    for (const uint64_t pixels : {uint64_t{0}, uint64_t{1}, uint64_t{23}, uint64_t{24}, uint64_t{4294967295u},
+                                  uint64_t{1} << 40}) {
+      kv::DashCursor skipped(kv::DashRuns(style)), stepped(kv::DashRuns(style));
+      skipped.Skip(pixels);
+      for (uint64_t i = 0; i < pixels % 72; ++i) stepped.Step();  // 72: a whole number of every pattern
+      std::string a, b;
+      for (int i = 0; i < 30; ++i) a += skipped.Step() ? '#' : '.', b += stepped.Step() ? '#' : '.';
+      EXPECT_EQ(a, b) << "style " << style << " pixels " << pixels;
+    }
+  }
 }
 
 TEST(ArcSweep, RunsCounterClockwiseBetweenTheRays) {

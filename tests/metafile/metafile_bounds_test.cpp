@@ -15,6 +15,7 @@
 #include "platform/gdi/recording_dc.h"
 #include "platform/metafile/metafile_limits.h"
 #include "platform/metafile/metafile_player.h"
+#include "platform/metafile/playback.h"
 #include "metafile/played.h"
 #include "support/emf_writer.h"
 #include "support/wmf_writer.h"
@@ -232,6 +233,106 @@ TEST(MetafileBounds, ThePlaybackEndsWhenItsDrawingBudgetIsSpent) {
   EXPECT_GE(drawn, 250u);
   EXPECT_LE(drawn, 256u);
   EXPECT_TRUE(dc.CallsOf(DcOp::kPolyline).empty());
+}
+
+TEST(MetafileBounds, AWindowsMetafileFindsTheLowestFreeEntryOfAFullTable) {
+  kvtest::WmfWriter w(true, {0, 0, 1000, 1000}, 65535);
+  for (uint32_t i = 0; i < 65535; ++i) w.createPen(0, 0, i == 40000 ? 0x00FF00u : 0x0000FFu);
+  w.createPen(0, 0, 0xFF0000);  // the table is full: no entry
+  w.deleteObject(40000).deleteObject(7).createPen(0, 0, 0x123456).createPen(0, 0, 0x654321);
+  w.selectObject(7).lineTo(100, 0).selectObject(40000).lineTo(200, 0).selectObject(65534).lineTo(300, 0).eof();
+  const auto dc = Played(w.bytes());
+  std::vector<uint32_t> colors;
+  for (const kv::DcCall& call : dc->CallsOf(DcOp::kPolyline)) colors.push_back(call.state.penDesc.color);
+  // Entry 7 freed first takes the first new pen, entry 40000 the second.
+  EXPECT_EQ(colors, (std::vector<uint32_t>{0x123456, 0x654321, 0x0000FF}));
+}
+
+struct CreatingCase {
+  const char* name;
+  std::vector<uint8_t> (*metafile)(int creations);
+};
+
+// Rectangles over the whole clip nearly spend the budget (some 256 of them
+// would), then `creations` objects, then one small rectangle.
+std::vector<uint8_t> EnhancedCreating(int creations) {
+  EmfWriter w(kvtest::EmfFrame{.handles = 65535});
+  for (int i = 0; i < 255; ++i) w.rectangle(-10, -10, 1100, 1100);
+  for (int i = 0; i < creations; ++i) w.createBrush(1 + static_cast<uint32_t>(i) % 65534, 0, 0x0000FF);
+  return w.rectangle(10, 10, 20, 20).bytes();
+}
+
+std::vector<uint8_t> WindowsCreating(int creations) {
+  kvtest::WmfWriter w(true, {0, 0, 1000, 1000}, 65535);
+  for (int i = 0; i < 255; ++i) w.rectangle(-10, -10, 1100, 1100);
+  for (int i = 0; i < creations; ++i) w.createBrush(0, 0x0000FF);
+  return w.rectangle(10, 10, 20, 20).eof().bytes();
+}
+
+TEST(MetafileBounds, CreatedObjectsCountAgainstTheDrawingBudget) {
+  const CreatingCase cases[] = {{"enhanced", EnhancedCreating}, {"windows", WindowsCreating}};
+  for (const CreatingCase& c : cases) {
+    for (const int creations : {0, 200000}) {
+      RecordingDc dc(kv::DeviceCaps{2000, 2000, 96, 96, false});
+      ASSERT_TRUE(kv::PlayEnhMetaFile(dc, c.metafile(creations), {0, 0, 2000, 2000}));
+      const std::vector<kv::DcCall> rectangles = dc.CallsOf(DcOp::kRectangle);
+      ASSERT_GE(rectangles.size(), 255u) << c.name;
+      const bool smallOneDrawn = rectangles.size() == 256;
+      EXPECT_EQ(smallOneDrawn, creations == 0) << c.name << " " << creations;
+    }
+  }
+}
+
+// A region of n x n small squares over the picture.
+std::vector<Rect> Grid(int n) {
+  std::vector<Rect> squares;
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) squares.push_back({x * 1000 / n, y * 1000 / n, x * 1000 / n + 2, y * 1000 / n + 2});
+  }
+  return squares;
+}
+
+TEST(MetafileBounds, ClipOperationsOnManyRectanglesCountAgainstTheDrawingBudget) {
+  // Each record goes through some 2,000 x 2,000 rectangles.
+  struct Case {
+    const char* name;
+    void (*records)(EmfWriter&);
+  };
+  const Case cases[] = {
+      {"differences", [](EmfWriter& w) {
+         w.extSelectClipRgn(Grid(45), kv::kRgnDiff);
+         for (int i = 0; i < 40; ++i) w.extSelectClipRgn(Grid(45), kv::kRgnDiff);
+       }},
+      {"unions", [](EmfWriter& w) {
+         w.extSelectClipRgn(Grid(45), kv::kRgnCopy);
+         for (int i = 0; i < 40; ++i) w.extSelectClipRgn(Grid(45), kv::kRgnOr);
+       }},
+      {"intersections", [](EmfWriter& w) {
+         w.extSelectClipRgn(Grid(45), kv::kRgnCopy);
+         for (int i = 0; i < 40; ++i) w.extSelectClipRgn(Grid(45), kv::kRgnAnd);
+       }},
+      {"saved states", [](EmfWriter& w) {
+         w.extSelectClipRgn(Grid(60), kv::kRgnCopy);
+         for (int i = 0; i < 20000; ++i) w.saveDc().restoreDc(-1);
+       }},
+  };
+  // Played one to one: the squares are two pixels wide.
+  auto drawing = [](const EmfWriter& w) {
+    RecordingDc dc(kv::DeviceCaps{1000, 1000, 96, 96, false});
+    EXPECT_TRUE(kv::PlayEnhMetaFile(dc, w.bytes(), {0, 0, 1000, 1000}));
+    return dc.DescribeDrawing();
+  };
+  for (const Case& c : cases) {
+    EmfWriter w;
+    c.records(w);
+    w.extSelectClipRgn({}, kv::kRgnCopy).rectangle(0, 0, 1000, 1000);
+    EXPECT_TRUE(drawing(w).empty()) << c.name;
+  }
+  // A few such records leave enough to draw.
+  EmfWriter few;
+  few.extSelectClipRgn(Grid(45), kv::kRgnDiff).extSelectClipRgn(Grid(45), kv::kRgnOr);
+  few.extSelectClipRgn({}, kv::kRgnCopy).rectangle(0, 0, 1000, 1000);
+  EXPECT_EQ(drawing(few), (std::vector<std::string>{"Rectangle(0,0,1000,1000)"}));
 }
 
 }  // namespace

@@ -13,13 +13,12 @@
 namespace {
 
 TEST(ByteSource, ReadsLittleEndianFields) {
-  auto bytes = kvtest::ByteWriter().u8(0x12).u16(0x3456).i32(-2).u32(0xDEADBEEF).f64(2.5).take();
+  auto bytes = kvtest::ByteWriter().u8(0x12).u16(0x3456).i32(-2).u32(0xDEADBEEF).take();
   kv::MemorySource source(bytes);
   EXPECT_EQ(source.ReadU8(), 0x12);
   EXPECT_EQ(source.ReadU16(), 0x3456);
   EXPECT_EQ(source.ReadI32(), -2);
   EXPECT_EQ(source.ReadU32(), 0xDEADBEEFu);
-  EXPECT_EQ(source.ReadF64(), 2.5);
   EXPECT_FALSE(source.AtEnd());
   EXPECT_EQ(source.Remaining(), 0u);
   EXPECT_EQ(source.GetByte(), -1);

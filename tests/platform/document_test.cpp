@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/core/command_ids.h"
+#include "platform/core/full_path.h"
 #include "platform/core/recent_files.h"
 #include "support/byte_writer.h"
 #include "support/file_snapshot.h"
@@ -59,7 +61,7 @@ class RecentHook {
   std::vector<std::string> paths;
 };
 
-TEST(Document, PathNameIsKeptAsGivenAndTheTitleIsTheFileName) {
+TEST(Document, APathNameIsKeptFullAndTheTitleIsTheFileName) {
   RecentHook recent;
   Document document;
   document.SetPathName("C:\\Drw\\Plan A.sch");
@@ -68,6 +70,31 @@ TEST(Document, PathNameIsKeptAsGivenAndTheTitleIsTheFileName) {
   document.SetPathName("~temp", false);
   EXPECT_EQ(document.GetTitle(), "~temp");
   EXPECT_EQ(recent.paths, (std::vector<std::string>{"C:\\Drw\\Plan A.sch"}));
+}
+
+TEST(Document, ARelativePathNameIsMadeFullAgainstTheCurrentDirectory) {
+  const std::string here = std::filesystem::current_path().string();
+  const struct {
+    const char* given;
+    std::string kept;
+  } cases[] = {
+      {"Sheet3.sch", here + "/Sheet3.sch"},
+      {"sub\\Sheet3.sch", here + "/sub\\Sheet3.sch"},
+      {"/srv/drw/Sheet3.sch", "/srv/drw/Sheet3.sch"},
+      {"\\Drw\\Sheet3.sch", "\\Drw\\Sheet3.sch"},
+      {"d:Sheet3.sch", "d:Sheet3.sch"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    RecentHook recent;
+    Document document;
+    document.SetPathName(c.given);
+    EXPECT_EQ(document.GetPathName(), c.kept) << c.given;
+    EXPECT_EQ(document.GetTitle(), std::string(kv::FileNameOfPath(c.given))) << c.given;
+    if (!c.kept.empty()) {
+      EXPECT_EQ(recent.paths, (std::vector<std::string>{c.kept})) << c.given;
+    }
+  }
 }
 
 TEST(Document, UpdateAllViewsSkipsTheSenderAndTitlesReachEveryView) {

@@ -8,15 +8,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <random>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "platform/gdi/cosmetic_line.h"
 #include "platform/gdi/gdi_constants.h"
+#include "platform/gdi/shape_reach.h"
 #include "platform/gdi/text_placement.h"
 #include "platform/qt/cp1252_text.h"
 #include "platform/qt/font_realizer.h"
+#include "qt/face_tables.h"
 #include "qt/image_rows.h"
 #include "support/temp_dir.h"
 
@@ -274,6 +279,148 @@ TEST(QPainterDc, AnEmptyClipDrawsNothing) {
   EXPECT_TRUE(InkBox(image).isNull());
 }
 
+// What a one-pixel pen must leave by the definition of its lines: every
+// pixel of each whole trace that lies in the clip, the dash gaps in red when
+// opaque, black ink copied or XORed onto white.
+QImage TracedWhole(std::span<const kv::Point> points, bool closed, int32_t style, bool opaque, bool xorPen,
+                   const kv::ClipRegion& clip, int width, int height) {
+  QImage image = Canvas(width, height);
+  kv::DashCursor dash(kv::DashRuns(style));
+  auto plot = [&](int32_t x, int32_t y, bool on) {
+    if (!clip.Contains({x, y}) || (!on && !opaque)) return;
+    const QRgb ink = on ? kBlack : kRed;
+    image.setPixel(x, y, xorPen ? 0xFF000000u | ((image.pixel(x, y) ^ ink) & 0xFFFFFF) : ink);
+  };
+  for (size_t i = 0; i + 1 < points.size(); ++i) kv::TraceCosmeticLine(points[i], points[i + 1], dash, plot);
+  if (closed) kv::TraceCosmeticLine(points.back(), points.front(), dash, plot);
+  return image;
+}
+
+TEST(QPainterDc, OnePixelLinesReachingFarBeyondTheImageLeaveTheirWholeTracesPixels) {
+  constexpr int kWidth = 64, kHeight = 48;
+  const kv::Rect parts[] = {{0, 0, 64, 20}, {10, 30, 50, 47}};
+  const kv::ClipRegion clip = kv::ClipRegion::FromRects(parts);
+  std::mt19937 random(18);
+  std::uniform_int_distribution<int32_t> far(-3000, 3000), near(0, 63);
+  int mismatches = 0;
+  for (int i = 0; i < 400; ++i) {
+    std::vector<kv::Point> points;
+    for (int k = 0; k < 5; ++k) points.push_back(k % 2 == 0 ? kv::Point{near(random), near(random)}
+                                                             : kv::Point{far(random), far(random)});
+    const int32_t style = i % 5;
+    const bool closed = i % 2 == 1, opaque = i % 3 == 0, xorPen = i % 7 == 0;
+    QImage image = Canvas(kWidth, kHeight);
+    {
+      QPainterDc dc(image);
+      dc.SetVisibleRegion(clip);
+      dc.SetBkMode(opaque ? kv::kBkOpaque : kv::kBkTransparent);
+      dc.SetBkColor(kv::RgbColor(255, 0, 0));
+      if (xorPen) dc.SetROP2(kv::kRop2XorPen);
+      dc.SelectObject(dc.CreatePen(style, 0, 0));
+      dc.SelectStockObject(kv::kStockNullBrush);
+      if (closed) {
+        dc.Polygon(points);
+      } else {
+        dc.Polyline(points);
+      }
+    }
+    mismatches += image != TracedWhole(points, closed, style, opaque, xorPen, clip, kWidth, kHeight);
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST(QPainterDc, ARectangleWhoseCornersLieNearTheEndsOfTheRangeIsOutlinedAndFilledWhereItShows) {
+  QImage image = Canvas(20, 10);
+  {
+    QPainterDc dc(image);
+    dc.SelectObject(dc.CreateSolidBrush(kv::RgbColor(255, 0, 0)));
+    dc.Rectangle(4, 2, INT32_MAX, INT32_MAX);
+    dc.SelectStockObject(kv::kStockNullPen);
+    dc.Rectangle(INT32_MIN, 7, 3, INT32_MAX);
+  }
+  EXPECT_EQ(Row(image, 1, 0, 20), std::string(20, '.'));
+  EXPECT_EQ(Row(image, 2, 0, 20), "....################");
+  EXPECT_EQ(Row(image, 5, 0, 20), "....#rrrrrrrrrrrrrrr");
+  EXPECT_EQ(Row(image, 8, 0, 20), "rr..#rrrrrrrrrrrrrrr");  // without a pen one pixel narrower
+}
+
+// Pixels of `image` inside `area`, the rest white.
+QImage Inside(const QImage& image, const kv::Rect& area) {
+  QImage kept = Canvas(image.width(), image.height());
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) kept.setPixel(x, y, image.pixel(x, y));
+  }
+  return kept;
+}
+
+TEST(QPainterDc, HugeCurvedShapesShowInASmallClipWhatTheyShowWhenDrawnWhole) {
+  constexpr int kSide = 300;
+  enum Shape { kEllipse, kRoundRect, kArc };
+  // Outlines running through the image near x = 150, their insides to the
+  // left; the smaller box has a rounded corner in the image.
+  const kv::Rect boxes[] = {{-39850, -19850, 151, 20151}, {-1000, -1000, 151, 151}};
+  // Clips deep inside, inside a rounded corner, beyond the outline, across it.
+  const kv::Rect clips[] = {{10, 100, 60, 200}, {40, 20, 60, 40}, {200, 50, 300, 250}, {140, 140, 160, 160}};
+  struct Pen {
+    int32_t style, width;
+  };
+  const Pen pens[] = {{kv::kPenSolid, 0}, {kv::kPenDash, 0}, {kv::kPenSolid, 10}, {kv::kPenNull, 0}};
+  const kv::Size corner{400, 300};
+  int reaches[3] = {};
+  for (const Shape shape : {kEllipse, kRoundRect, kArc}) {
+    for (const kv::Rect& box : boxes) {
+      for (const kv::Rect& clip : clips) {
+        for (const Pen& pen : pens) {
+          const int32_t width = std::max(pen.width, 1);
+          ++reaches[static_cast<int>(shape == kRoundRect ? kv::RoundRectReach(box, corner, clip, width)
+                                                         : kv::EllipseReach(box, clip, width))];
+          for (const int32_t rop : {kv::kRop2CopyPen, kv::kRop2XorPen, kv::kRop2Not}) {
+            for (const int brush : {0, 1, 2}) {
+              auto draw = [&](QImage& image, const kv::Rect& visible) {
+                QPainterDc dc(image);
+                dc.SetVisibleRegion(kv::ClipRegion(visible));
+                dc.SetROP2(rop);
+                dc.SetBkColor(kv::RgbColor(0, 0, 255));
+                dc.SelectObject(pen.style == kv::kPenNull
+                                    ? dc.GetStockObject(kv::kStockNullPen)
+                                    : dc.CreatePen(pen.style, pen.width, kv::RgbColor(0, 128, 0)));
+                dc.SelectObject(brush == 0   ? dc.GetStockObject(kv::kStockNullBrush)
+                                : brush == 1 ? dc.CreateSolidBrush(kv::RgbColor(255, 0, 0))
+                                             : dc.CreateHatchBrush(kv::kHatchBDiagonal, kv::RgbColor(255, 0, 0)));
+                if (shape == kEllipse) dc.Ellipse(box.left, box.top, box.right, box.bottom);
+                if (shape == kRoundRect) dc.RoundRect(box.left, box.top, box.right, box.bottom, corner.cx, corner.cy);
+                if (shape == kArc) dc.Arc(box.left, box.top, box.right, box.bottom, 200, -100, 200, 100);
+              };
+              QImage whole = Canvas(kSide, kSide), clipped = Canvas(kSide, kSide);
+              draw(whole, {0, 0, kSide, kSide});
+              draw(clipped, clip);
+              ASSERT_EQ(clipped, Inside(whole, clip))
+                  << "shape " << shape << " box " << box.left << " clip " << clip.left << "," << clip.top << " pen "
+                  << pen.style << "/" << pen.width << " rop " << rop << " brush " << brush;
+            }
+          }
+        }
+      }
+    }
+  }
+  // Each case came up: outside, all around, crossing.
+  EXPECT_GT(reaches[0], 0);
+  EXPECT_GT(reaches[1], 0);
+  EXPECT_GT(reaches[2], 0);
+}
+
+TEST(QPainterDc, AnEllipseAllAroundTheImageFillsItAndOneBesideItDrawsNothing) {
+  QImage image = Canvas(40, 30);
+  {
+    QPainterDc dc(image);
+    dc.SelectObject(dc.CreateSolidBrush(kv::RgbColor(255, 0, 0)));
+    dc.Ellipse(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
+    dc.SelectStockObject(kv::kStockBlackBrush);
+    dc.Ellipse(-2000000000, 31, 2000000000, 2000000000);  // its top lies just below the image
+  }
+  for (int y = 0; y < 30; ++y) EXPECT_EQ(Row(image, y, 0, 40), std::string(40, 'r')) << y;
+}
+
 TEST(QPainterDc, ArcsRunCounterClockwiseFromStartToEnd) {
   QImage image = Canvas(60, 60);
   {
@@ -340,19 +487,49 @@ TEST(QPainterDc, FontsTakeTheirCellFromTheWindowsMetrics) {
   EXPECT_EQ(dc.GetTextExtentPoint32("AV").cx, dc.GetTextExtentPoint32("A").cx + dc.GetTextExtentPoint32("V").cx);
 }
 
-TEST(QPainterDc, TheWidthOfAFontIsItsAverageCharacterWidth) {
+TEST(QPainterDc, TheWidthOfAFontIsTheWeightedAverageOfItsLowercaseLetters) {
+  // Liberation Sans stores the average of all its glyphs (1208 per 2048);
+  // the width a LOGFONT asks for is the old weighted average of a-z and the
+  // space, which the face's own advances give as about 904.
+  const kvqt::FaceTables face = kvqt::ReadFaceTables(QStringLiteral("Arial"));
+  EXPECT_NEAR(face.lowercaseAverage, 904, 4);
+  EXPECT_EQ(face.storedAverage, 1208);
   QImage image = Canvas(10, 10);
   QPainterDc dc(image);
   dc.SelectObject(dc.CreateFontIndirect(Font("Arial", -40)));
   const int32_t natural = dc.GetTextMetrics().tmAveCharWidth;
-  EXPECT_EQ(natural, 24);  // xAvgCharWidth 1208 at em 40
-  const int32_t naturalExtent = dc.GetTextExtentPoint32("nnnnnnnnnn").cx;
-  kv::LogFont wide = Font("Arial", -40);
-  wide.lfWidth = 48;
-  dc.SelectObject(dc.CreateFontIndirect(wide));
-  EXPECT_EQ(dc.GetTextMetrics().tmAveCharWidth, 48);
-  const int32_t wideExtent = dc.GetTextExtentPoint32("nnnnnnnnnn").cx;
-  EXPECT_NEAR(wideExtent, 2 * naturalExtent, naturalExtent / 10);
+  EXPECT_EQ(natural, std::lround(face.lowercaseAverage * 40.0 / face.unitsPerEm));  // 18 at em 40
+  const double naturalExtent = dc.GetTextExtentPoint32("nnnnnnnnnn").cx;
+  for (const int32_t width : {9, 20, 36}) {
+    kv::LogFont stretched = Font("Arial", -40);
+    stretched.lfWidth = width;
+    dc.SelectObject(dc.CreateFontIndirect(stretched));
+    EXPECT_EQ(dc.GetTextMetrics().tmAveCharWidth, width);
+    const double ratio = dc.GetTextExtentPoint32("nnnnnnnnnn").cx / naturalExtent;
+    const double expected = width / (face.lowercaseAverage * 40.0 / face.unitsPerEm);
+    EXPECT_NEAR(ratio, expected, 0.02 * expected) << "lfWidth " << width;
+  }
+}
+
+TEST(QPainterDc, ADrawnTextAdvancesAsItsMeasuredExtent) {
+  // One more H moves the ink's right end by the H's measured width, plain and
+  // stretched: the text a box is measured with is the text that is drawn.
+  for (const int32_t width : {0, 13, 40}) {
+    kv::LogFont font = Font("Arial", -40);
+    font.lfWidth = width;
+    int32_t extent = 0;
+    int right[2] = {0, 0};
+    for (int n = 0; n < 2; ++n) {
+      QImage image = Canvas(400, 60);
+      QPainterDc dc(image);
+      dc.SelectObject(dc.CreateFontIndirect(font));
+      dc.SetBkMode(kv::kBkTransparent);
+      dc.TextOut(10, 5, std::string(4 + n, 'H'));
+      extent = dc.GetTextExtentPoint32("H").cx;
+      right[n] = InkBox(image).right();
+    }
+    EXPECT_NEAR(right[1] - right[0], extent, 1) << "lfWidth " << width;
+  }
 }
 
 TEST(QPainterDc, ATurnedTextRunsAlongItsEscapement) {

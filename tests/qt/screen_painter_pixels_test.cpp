@@ -7,6 +7,7 @@
 #include "data/config_files.h"
 #include "data/library_store.h"
 #include "platform/qt/qpainter_dc.h"
+#include "qt/image_rows.h"
 #include "support/paint_fixture.h"
 #include "view/screen_painter.h"
 
@@ -71,6 +72,21 @@ TEST_F(ScreenPainterPixels, AWireLeavesOutItsEndPixelAndASymbolDrawsItsGraphics)
   EXPECT_EQ(image.pixel(150, 100), kGreen);
   EXPECT_EQ(image.pixel(125, 100), kGreen);
   EXPECT_EQ(image.pixel(150, 110), kWhite);
+}
+
+TEST_F(ScreenPainterPixels, JunctionDotsAreRoundAndFillTheirWholeBox) {
+  // At zoom 10 a radius of 50 at (1000, 1000) is RoundRect 95,95 to 106,106
+  // with corners of 2r / z = 10; a radius of 15 at (1500, 1000) is the box
+  // 148,98 to 152,102 with corners of 3.
+  Paint({kvtest::JunctionRecord({.x = 1000, .y = 1000, .radius = 50}, {.pen = 0x000000, .fill = 0x0000FF}),
+         kvtest::JunctionRecord({.x = 1500, .y = 1000, .radius = 15}, {.pen = 0x000000, .fill = 0x0000FF})});
+  const char* const big[] = {"...#####...", "..#rrrrr#..", ".#rrrrrrr#.", "#rrrrrrrrr#", "#rrrrrrrrr#", "#rrrrrrrrr#",
+                             "#rrrrrrrrr#", "#rrrrrrrrr#", ".#rrrrrrr#.", "..#rrrrr#..", "...#####..."};
+  for (int y = 0; y < 11; ++y) EXPECT_EQ(kvqt::Row(image, 95 + y, 95, 106), big[y]) << "row " << y;
+  const char* const small[] = {"..##..", ".#rr#.", ".#rr#.", "..##.."};
+  for (int y = 0; y < 4; ++y) EXPECT_EQ(kvqt::Row(image, 98 + y, 147, 153), small[y]) << "row " << y;
+  EXPECT_EQ(kvqt::Row(image, 97, 147, 153), "......");
+  EXPECT_EQ(kvqt::Row(image, 102, 147, 153), "......");
 }
 
 }  // namespace

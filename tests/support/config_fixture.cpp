@@ -61,7 +61,7 @@ ConfigTables MakeConfigTables(uint32_t seed, int lineTypes, int kinds, int color
   ConfigTables t;
   for (int i = 0; i < lineTypes; ++i)
     t.lineTypes.push_back({static_cast<int32_t>(seed) + i, static_cast<int32_t>(seed) + 100 + i,
-                           "T" + std::to_string(seed) + "-" + std::to_string(i)});
+                           std::string("T").append(std::to_string(seed)).append("-").append(std::to_string(i))});
   auto value = [&](int table, int k) { return seed * 1000 + static_cast<uint32_t>(table * 100 + k); };
   for (int k = 0; k < kinds; ++k) {
     t.kindWords1.push_back(static_cast<int16_t>(value(0, k)));

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/byte_order.h"
 #include "support/byte_writer.h"
 
 namespace kvtest {
@@ -45,6 +46,11 @@ std::vector<uint8_t> ElementList(const std::vector<Record>& records) {
   std::vector<uint8_t> list;
   for (const Record& r : records) list.insert(list.end(), r.begin(), r.end());
   return list;
+}
+
+Record WithLength(Record record, int32_t length) {
+  kv::StoreLE<int32_t>(record.data() + 4, length);
+  return record;
 }
 
 std::vector<uint8_t> ElementList(std::initializer_list<Record> records) {
@@ -239,8 +245,7 @@ std::vector<Record> OneRecordOfEachKind() {
   WallFields wall{.lineType = 1, .filled = true};
   wall.edges[0] = {{{0, 0}, {1000, 0}}, true};
   wall.edges[1] = {{{0, 200}, {1000, 200}}, true};
-  SymbolFields symbol{.x = 1500, .y = 2500, .name = "RELAY", .symbolText = "unused"};
-  symbol.slotTexts[0] = "K1";
+  SymbolFields symbol{.x = 1500, .y = 2500, .slotTexts = {"K1"}, .name = "RELAY", .symbolText = "unused"};
   const uint8_t picture[] = {1, 0, 0, 0, 0x6C, 0, 0, 0, ' ', 'E', 'M', 'F'};
   return {
       SymbolRecord(symbol),

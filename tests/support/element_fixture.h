@@ -28,6 +28,8 @@ struct ElementStyle {
 
 // A record of `kind` with the payload given; the length covers both.
 Record ElementRecord(uint8_t kind, std::span<const uint8_t> payload, const ElementStyle& style = {});
+// The record with its length field replaced (a damaged record).
+Record WithLength(Record record, int32_t length);
 // Records back to back, as an element list holds them.
 std::vector<uint8_t> ElementList(std::initializer_list<Record> records);
 std::vector<uint8_t> ElementList(const std::vector<Record>& records);

@@ -10,11 +10,10 @@
 #include <vector>
 
 #include "support/byte_writer.h"
+#include "support/library_fixture.h"  // kLibraryOldSignature
 #include "support/old_sheet_fixture.h"
 
 namespace kvtest {
-
-constexpr std::initializer_list<uint8_t> kLibraryOldSignature = {0x03, 0x04, 0xAA, 0x03, 0x00};
 
 struct OldLibraryPin {
   int32_t x = 0, y = 0, nameOffset = 0, nameX = 0, nameY = 0, nameSize = 0;

@@ -53,7 +53,7 @@ std::vector<Record> GeneratedSheetRecords(size_t count, uint32_t seed) {
     } else if (k < 50) {
       records.push_back(JunctionRecord({.x = px, .y = py, .radius = 40}, style));
     } else if (k < 62) {
-      records.push_back(TextRecord({.x = px, .y = py, .text = "K" + std::to_string(i % 1000)}, style));
+      records.push_back(TextRecord({.x = px, .y = py, .text = std::string("K").append(std::to_string(i % 1000))}, style));
     } else if (k < 70) {
       records.push_back(RectangleRecord({.x1 = px, .y1 = py, .x2 = px + dx, .y2 = py + dy, .style = 4}, style));
     } else if (k < 76) {
@@ -64,13 +64,13 @@ std::vector<Record> GeneratedSheetRecords(size_t count, uint32_t seed) {
     } else if (k < 84) {
       records.push_back(PolygonRecord({.corners = {{px, py}, {px + dx, py}, {px, py + dy}}, .style = 25}, style));
     } else if (k < 88) {
-      WireNumberFields number{.pointX = px, .pointY = py, .x = px, .y = py - 50, .text = "W" + std::to_string(i % 500)};
+      WireNumberFields number{.pointX = px, .pointY = py, .x = px, .y = py - 50, .text = std::string("W").append(std::to_string(i % 500))};
       number.rows[0] = {.shown = true, .x = px, .y = py + 60, .text = "1.5"};
       records.push_back(WireNumberRecord(number, style));
     } else {
       SymbolFields symbol{.x = px, .y = py, .name = "PART", .angle = static_cast<int16_t>(90 * (k % 4))};
       symbol.visibleSlots = 0x0001;
-      symbol.slotTexts[0] = "-K" + std::to_string(i % 100);
+      symbol.slotTexts[0] = std::string("-K").append(std::to_string(i % 100));
       symbol.textSlots[0] = {.font = Font(8), .x = 250, .y = -250, .box = StaleBox()};
       records.push_back(SymbolRecord(symbol, style));
     }

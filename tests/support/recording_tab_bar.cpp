@@ -52,7 +52,10 @@ void RecordingTabBar::SetRulerDivisions(kv::RulerHandle ruler, int32_t orientati
                                         std::span<const char* const> labels, std::span<const int32_t> positions) {
   std::string line = "divisions " + Handle(ruler) + " " + std::to_string(orientation);
   for (size_t i = 0; i < labels.size() && i < positions.size(); ++i) {
-    line += " " + std::string(labels[i]) + "@" + std::to_string(positions[i]);
+    line += ' ';
+    line += labels[i];
+    line += '@';
+    line += std::to_string(positions[i]);
   }
   calls.push_back(line);
 }

@@ -123,7 +123,7 @@ TEST(RulerCells, DivisionsAreCopiedAndANullLabelIsEmpty) {
   const int32_t positions[] = {100, 200};
   RulerDivisions ruler;
   ruler.SetDivisions(1, header.data(), labels, positions);
-  first = "Z";
+  first = std::string("Z");
   EXPECT_EQ(ruler.Labels[0], "A");
   EXPECT_EQ(ruler.Labels[1], "");
   EXPECT_EQ(ruler.Positions[1], 200);

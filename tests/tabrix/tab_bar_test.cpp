@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "tabrix/tabrix_library.h"
 
@@ -211,6 +214,42 @@ TEST_F(TabBarTest, OnlyTheCoordinateFieldIsShown) {
   for (int kind : {0, 2, 3, 5, -1}) {
     lib.ShowField(kind, "(0.) - (0.)");
     EXPECT_EQ(Coord()->text(), "(12.5) - (3.25)") << kind;
+  }
+}
+
+// The columns of the panel's pixels that the text darkens; empty when none.
+std::pair<int, int> TextColumns(const QImage& panel) {
+  int left = panel.width();
+  int right = -1;
+  for (int y = 0; y < panel.height(); ++y) {
+    for (int x = 0; x < panel.width(); ++x) {
+      const QColor c = panel.pixelColor(x, y);
+      // Text is black; the icon is dark blue, the frame light and mid grey.
+      if (c.red() < 96 && c.green() < 96 && c.blue() < 96) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  return {left, right};
+}
+
+TEST_F(TabBarTest, TheLongestCoordinateTextFitsBesideThePanelsIcon) {
+  Create();
+  QLabel* panel = Coord();
+  auto* icon = host->findChild<QLabel*>("ImCoord");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(panel->size(), QSize(109, 20));
+  for (const char* text : {"(-1188.88) - (-840.88)", "(463.68) - (210.)", "(12.5) - (3.25)"}) {
+    SCOPED_TRACE(text);
+    lib.ShowField(1, text);
+    const QImage drawn = panel->grab().toImage();
+    const auto [left, right] = TextColumns(drawn);
+    ASSERT_LE(left, right) << "no text drawn";
+    EXPECT_GT(left, icon->geometry().right()) << "the text runs under the icon";
+    EXPECT_LT(right, panel->width() - panel->frameWidth()) << "the text runs over the frame";
+    // Nothing of it is cut: all of it fits the room the label gives it.
+    EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width());
   }
 }
 

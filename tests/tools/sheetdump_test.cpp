@@ -1,46 +1,28 @@
 // Runs the sheetdump tool on the sample project and on broken files and
 // reads what it printed.
 
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "data/element_kinds.h"
 #include "support/element_fixture.h"
 #include "support/json_reader.h"
+#include "support/old_file_samples.h"
 #include "support/sheet_fixture.h"
 #include "support/temp_dir.h"
+#include "support/tool_run.h"
 
 namespace {
 
 using kvtest::JsonValue;
-
-struct ToolRun {
-  int status = -1;
-  std::string out;
-};
-
-std::string Quoted(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
+using kvtest::ShellQuoted;
+using kvtest::ToolRun;
 
 ToolRun Sheetdump(const std::string& path, bool json = true) {
-  ToolRun run;
-  const std::string command = Quoted(KV_SHEETDUMP) + (json ? " --json " : " ") + Quoted(path);
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, got);
-  const int status = ::pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return kvtest::RunTool(ShellQuoted(KV_SHEETDUMP) + (json ? " --json " : " ") + ShellQuoted(path));
 }
 
 JsonValue Dump(const std::string& path, int expectedStatus) {
@@ -161,6 +143,58 @@ TEST_F(BrokenFilesTest, QuestionsAreAnsweredYesAndListedInOrder) {
   ASSERT_EQ(elements.array.size(), 2u);  // the list is cut before the overrunning record
   EXPECT_TRUE(elements[0]["deleted"].boolean);
   EXPECT_FALSE(elements[1]["deleted"].boolean);
+}
+
+// Files of the old version 2 are converted as they load, as in the viewer.
+class OldFilesTest : public ::testing::Test {
+ protected:
+  std::string Write(const std::string& name, const kvtest::ByteWriter& bytes) { return bytes.writeTo(dir.file(name)); }
+  kvtest::TempDir dir;
+};
+
+TEST_F(OldFilesTest, AnOldSheetIsDumpedConverted) {
+  const JsonValue dump = Dump(Write("old.sch", kvtest::OldSampleSheet().build()), 0);
+  EXPECT_EQ(dump["type"].string, "sheet");
+  EXPECT_EQ(dump["version"].integer(), 2);
+  EXPECT_TRUE(dump["messages"].array.empty());
+  EXPECT_EQ(dump["header"]["width"].integer(), kvtest::OldHeaderFields{}.width + 800);
+  EXPECT_EQ(dump["ole_items"].integer(), 0);
+  std::vector<int64_t> kinds;
+  for (const JsonValue& e : dump["elements"].array) {
+    kinds.push_back(e["kind"].integer());
+    EXPECT_FALSE(e["deleted"].boolean);
+  }
+  EXPECT_EQ(kinds, (std::vector<int64_t>{kv::kElementRectangle, kv::kElementLine}));
+}
+
+TEST_F(OldFilesTest, AnOldLibraryIsDumpedWithItsSymbols) {
+  const JsonValue dump = Dump(Write("old.lib", kvtest::OldSampleLibrary().build()), 0);
+  EXPECT_EQ(dump["type"].string, "library");
+  EXPECT_EQ(dump["version"].integer(), 2);
+  EXPECT_EQ(Strings(dump["symbols"]), std::vector<std::string>{kvtest::kOldLampName});
+}
+
+TEST_F(OldFilesTest, AnOldProjectIsDumpedAsOneGroupOfSheets) {
+  const JsonValue dump = Dump(Write("old.prg", kvtest::OldSampleProject().build()), 0);
+  EXPECT_EQ(dump["type"].string, "project");
+  EXPECT_EQ(dump["version"].integer(), 2);
+  ASSERT_EQ(dump["groups"].array.size(), 1u);
+  const JsonValue& sheets = dump["groups"][0];
+  EXPECT_EQ(sheets["name"].string, "Sheets");
+  ASSERT_EQ(sheets["entries"].array.size(), 2u);
+  EXPECT_EQ(sheets["entries"][1]["name"].string, "B.SCH");
+  EXPECT_EQ(sheets["entries"][1]["number"].string, "002");
+  EXPECT_EQ(sheets["entries"][1]["type"].integer(), 1);
+}
+
+TEST_F(OldFilesTest, ACurrentSheetBesideAnOldLibraryKeepsItsSymbol) {
+  Write("old.lib", kvtest::OldSampleLibrary().build());
+  const JsonValue dump = Dump(Write("current.sch", kvtest::SheetPlacingTheOldLamp(5000, 5000).build()), 0);
+  EXPECT_EQ(dump["type"].string, "sheet");
+  EXPECT_TRUE(dump["messages"].array.empty()) << Strings(dump["messages"]).front();
+  ASSERT_EQ(dump["elements"].array.size(), 1u);
+  EXPECT_EQ(dump["elements"][0]["kind"].integer(), kv::kElementSymbol);
+  EXPECT_FALSE(dump["elements"][0]["deleted"].boolean);
 }
 
 }  // namespace

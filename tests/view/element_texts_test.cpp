@@ -8,7 +8,6 @@
 #include "data/project.h"
 #include "painter_test_fixture.h"
 #include "platform/gdi/gdi_constants.h"
-#include "view/screen_canvas.h"
 
 namespace {
 
@@ -151,64 +150,6 @@ TEST_F(ElementTextsTest, DimensionsDrawTheirPartsUnlessTheirFlagsLeaveThemOut) {
   const std::vector<kv::DcCall> circles = dc.CallsOf(DcOp::kEllipse);
   ASSERT_EQ(circles.size(), 2u);
   EXPECT_EQ(circles[0].state.brushDesc.style, kv::kBrushSolid);
-}
-
-// A canvas that only counts what reaches it, for the policy's choices.
-class CountingCanvas final : public kv::ElementCanvas {
- public:
-  kv::Dc& dc() override { return dc_; }
-  void SetColors(kv::ColorRef pen, kv::ColorRef) override { pens.push_back(pen); }
-  void DrawLine(int32_t, int32_t, int32_t, int32_t, uint8_t) override { ++lines; }
-  void DrawJunction(int32_t, int32_t, int32_t) override {}
-  void DrawRect(int32_t, int32_t, int32_t, int32_t, uint8_t, uint8_t) override { ++rects; }
-  void DrawCircle(int32_t, int32_t, int32_t, uint8_t, uint8_t) override {}
-  void DrawArc(int32_t, int32_t, int32_t, kv::ElementPoint, kv::ElementPoint, uint8_t) override {}
-  void DrawPolygon(const kv::PolygonElement&) override {}
-  void DrawWall(const kv::WallElement&) override {}
-  void DrawText(int32_t, int32_t, std::string_view text, kv::LogFont&, int32_t, const kv::TextBox*) override {
-    texts.emplace_back(text);
-  }
-  void DrawOleObject(const kv::OleObjectElement&) override {}
-  void DrawMetafile(const kv::MetafileElement&) override {}
-  void DrawSymbol(std::span<uint8_t>, uint8_t) override {}
-
-  kv::RecordingDc dc_;
-  std::vector<kv::ColorRef> pens;
-  std::vector<std::string> texts;
-  int lines = 0, rects = 0;
-};
-
-TEST_F(ElementTextsTest, AnotherRendererChangesColourRuleKindsAndTextMeasureThroughThePolicy) {
-  sheet.header.setLayerFlags(0, 0);
-  kvtest::WireNumberFields number{.x = 10, .y = 10, .text = "W1"};
-  number.rows[0] = {.shown = true, .text = "row"};
-  sheet.list = kvtest::ElementList({
-      kvtest::RectangleRecord({.x2 = 10, .y2 = 10, .style = 4}, {.flags = kv::kKindWordHighlighted, .pen = 0x11, .layer = 1}),
-      kvtest::CableRecord({.x2 = 100, .label = "C1"}),
-      kvtest::TextRecord({.kind = kv::kElementTextPair, .text = "", .second = "second"}),
-      kvtest::WireNumberRecord(number),
-  });
-  const kv::DrawPolicy picture{.colors = kv::ColorRule::kOwnColors,
-                               .kinds = kv::kAllDrawnKinds & ~kv::KindBit(kv::kElementCable) &
-                                        ~kv::KindBit(kv::kElementTextPair),
-                               .measure = kv::TextMeasure::kAlwaysThenStale,
-                               .sheetIdRawOption = false,
-                               .textPairFallback = false,
-                               .wireNumberRows = false};
-  CountingCanvas canvas;
-  kv::WalkElements(Source(), 0, SIZE_MAX, canvas, picture);
-  EXPECT_EQ(canvas.rects, 1) << "hidden layers are drawn";
-  EXPECT_EQ(canvas.pens, (std::vector<kv::ColorRef>{0x11, 0}));
-  EXPECT_EQ(canvas.lines, 0);
-  EXPECT_EQ(canvas.texts, (std::vector<std::string>{"W1"}));
-  const kv::WireNumberElement drawn(RecordAt(3));
-  EXPECT_TRUE(drawn.Box().IsStale()) << "measured, drawn, marked stale";
-  EXPECT_EQ(drawn.LineCount(), 1);
-
-  // The layer rule without the highlight: the record's hidden layer wins.
-  CountingCanvas printer;
-  kv::WalkElements(Source(), 0, SIZE_MAX, printer, kv::DrawPolicy{.colors = kv::ColorRule::kLayers});
-  EXPECT_EQ(printer.rects, 0);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(PrintDialogValuesTest, StoreTheOffsetsFitAndColourMode) {
   kv::PrintDialogValues values = kv::InitialPrintDialogValues();
   values.autoScale = false;
   values.offsetX = "12.5";
-  values.offsetY = "x";
+  values.offsetY = std::string("x");
   values.colorMode = 1;
   kv::StorePrintDialogValues(values);
   EXPECT_EQ(kv::g_printSettings.fitToPage, 0);

@@ -120,9 +120,10 @@ TEST_F(PrintRendererTest, KindsAndStylesThatPaperLeavesOut) {
 
 TEST_F(PrintRendererTest, SheetIdTextsPrintExpandedWhateverTheRawOption) {
   kv::g_config.Set<uint8_t>(kv::config_offset::kSheetIdRaw, 1);
-  Print({kvtest::TextRecord({.kind = kv::kElementSheetId, .x = 100, .y = 100, .text = "A%%B"})});
-  ASSERT_EQ(TextsDrawn().size(), 1u);
-  EXPECT_NE(TextsDrawn()[0], "A%%B");  // as the screen shows it under the raw option
+  // Without a project %p is "<->", and two percent signs give nothing; the
+  // screen would show the text as stored under the raw option.
+  Print({kvtest::TextRecord({.kind = kv::kElementSheetId, .x = 100, .y = 100, .text = "%p: A%%B"})});
+  EXPECT_EQ(TextsDrawn(), std::vector<std::string>{"<->: AB"});
 }
 
 TEST_F(PrintRendererTest, TextsPrintInCharacterHeightWithTurnedAnglesAndArial) {

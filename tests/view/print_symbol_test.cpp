@@ -28,7 +28,7 @@ class PrintSymbolTest : public kvtest::SymbolPainterTest {
   void PrintSymbol(kvtest::SymbolFields fields, uint8_t layer = 0) {
     fields.x = 5000;
     fields.y = 3000;
-    fields.name = "S";
+    fields.name = std::string("S");
     sheet.list = kvtest::ElementList({kvtest::SymbolRecord(fields, {.pen = kPen, .fill = kFill, .layer = layer})});
     kv::PrintElements(dc, state, symbol, Source());
   }

@@ -11,7 +11,7 @@
 #include "platform/gdi/gdi_constants.h"
 #include "platform/gdi/recording_dc.h"
 #include "support/element_fixture.h"
-#include "view/metafile_hook.h"
+#include "support/emf_writer.h"
 #include "view/ole_items.h"
 #include "view/symbol.h"
 
@@ -272,29 +272,19 @@ TEST_F(ScreenCanvasTest, OleObjectsDrawTheirBoundItemInTheirOwnPenColour) {
   EXPECT_TRUE(items.drawn.empty());
 }
 
-struct PlayedPicture {
-  std::vector<uint8_t> data;
-  kv::Rect target;
-};
-std::vector<PlayedPicture> g_played;
-
-bool RecordingPlayer(kv::Dc&, std::span<const uint8_t> picture, const kv::Rect& target) {
-  g_played.push_back({{picture.begin(), picture.end()}, target});
-  return true;
-}
-
-TEST_F(ScreenCanvasTest, PicturesGoToTheInstalledPlayer) {
-  g_played.clear();
-  kvtest::Record picture = kvtest::MetafileRecord({.left = 100, .top = 50, .right = 20, .bottom = 300, .picture = {1, 2, 3}});
-  canvas.DrawMetafile(kv::MetafileElement(picture));
-  EXPECT_TRUE(g_played.empty());
-  kv::SetMetafilePlayer(RecordingPlayer);
+TEST_F(ScreenCanvasTest, PicturesArePlayedIntoTheirRectangle) {
   view.transform.zoom = 10;
+  // A rectangle over the whole frame lands on the record's corners, mirrored
+  // as they run right to left.
+  kvtest::Record picture = kvtest::MetafileRecord(
+      {.left = 100, .top = 50, .right = 20, .bottom = 300, .picture = kvtest::EmfWriter().rectangle(0, 0, 1000, 1000).bytes()});
   canvas.DrawMetafile(kv::MetafileElement(picture));
-  kv::SetMetafilePlayer(nullptr);
-  ASSERT_EQ(g_played.size(), 1u);
-  EXPECT_EQ(g_played[0].data, (std::vector<uint8_t>{1, 2, 3}));
-  EXPECT_EQ(g_played[0].target, (kv::Rect{10, 5, 2, 30}));
+  EXPECT_EQ(dc.DescribeDrawing(), std::vector<std::string>{"Rectangle(10,5,2,30)"});
+
+  dc.Clear();
+  kvtest::Record junk = kvtest::MetafileRecord({.left = 100, .top = 50, .right = 20, .bottom = 300, .picture = {1, 2, 3}});
+  canvas.DrawMetafile(kv::MetafileElement(junk));
+  EXPECT_TRUE(dc.DescribeDrawing().empty());
 }
 
 }  // namespace

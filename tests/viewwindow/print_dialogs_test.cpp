@@ -3,9 +3,12 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include "modal_answer.h"
@@ -28,14 +31,12 @@ using kvtest::Control;
 class PrintDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(folder.file("out.pdf")));
-    kv::SetCurrentPrinterForTesting(&printer);
+    kv::ChooseCurrentPrinter({"", pdf}, QPageSize(QPageSize::A4), QPageLayout::Landscape);
   }
-  void TearDown() override { kv::SetCurrentPrinterForTesting(nullptr); }
+  void TearDown() override { kv::ResetCurrentPrinter(); }
 
   kvtest::TempDir folder;
-  QPrinter printer;
+  const std::string pdf = folder.file("out.pdf");
   kv::CInternalPrint dialog;
 };
 
@@ -100,7 +101,7 @@ TEST_F(PrintDialog, ShowsItsFieldsAndTheCurrentPrinterAndTransfersThemOnPreview)
   EXPECT_EQ(shownScale, "1.0000");
   EXPECT_EQ(colours, (QStringList{"No Change", "All Colors To Black", "Gray Scale"}));
   EXPECT_EQ(shownColour, "Gray Scale");
-  EXPECT_EQ(shownPrinter, "PDF on " + printer.outputFileName());
+  EXPECT_EQ(shownPrinter, QString::fromStdString("PDF file on " + pdf));
   EXPECT_TRUE(dialog.m_bPreviewRequested);
   EXPECT_EQ(dialog.m_strScale, "2.5");
   EXPECT_EQ(dialog.m_strOffsetY, "2.50");
@@ -120,24 +121,78 @@ TEST_F(PrintDialog, AColourModeOutsideTheListLeavesNoSelection) {
   EXPECT_EQ(dialog.m_nColorMode, -1);
 }
 
-TEST_F(PrintDialog, ShowsNoPrinterWhenThereIsNone) {
-  kv::SetCurrentPrinterForTesting(nullptr);
-  if (kv::CurrentPrinter()) GTEST_SKIP() << "this machine has a printer";
-  ModalAnswers answers({[](QWidget& d) { Control<QAbstractButton>(d, kv::IDC_CANCEL).click(); }});
+// Without a queue the printer is a PDF file named after what is printed:
+// the sheet, or the project once the current sheet only is cleared.
+TEST_F(PrintDialog, WithoutAQueueNamesThePdfFileOfTheSheetOrOfTheProject) {
+  kv::ResetCurrentPrinter();
+  ASSERT_TRUE(kv::CurrentPrinterChoice().IsPdfFile()) << "the tests run without a CUPS queue";
+  dialog.m_bCurrentSheetOnly = true;
+  dialog.m_strSheetName = "Sheet1.sch";
+  dialog.m_strProjectName = "Plant.prg";
+  QString forTheSheet, forTheProject;
+  ModalAnswers answers({[&](QWidget& d) {
+    auto text = [&d] { return Control<QWidget>(d, kv::IDC_PRINT_PRINTER).property("text").toString(); };
+    forTheSheet = text();
+    Control<QAbstractButton>(d, kv::IDC_PRINT_CURRENT_ONLY).click();
+    forTheProject = text();
+    Control<QAbstractButton>(d, kv::IDC_CANCEL).click();
+  }});
   dialog.DoModal();
-  EXPECT_EQ(dialog.m_strPrinter, "");
+  EXPECT_EQ(forTheSheet, "PDF file on " + QDir::current().absoluteFilePath("Sheet1.pdf"));
+  EXPECT_EQ(forTheProject, "PDF file on " + QDir::current().absoluteFilePath("Plant.pdf"));
 }
 
-TEST_F(PrintDialog, PrintSetupSetsUpTheCurrentPrinter) {
-  kv::Application app(QStringLiteral("kvtest"), QStringLiteral("print_setup"));
-  QPrinter* shownFor = nullptr;
+// Print setup: the printer, a PDF file's path, the paper and the
+// orientation; OK makes them the current printer, Cancel leaves it be.
+class PrintSetup : public PrintDialog {
+ protected:
+  template <class T>
+  static T& Named(QWidget& dialog, const char* name) {
+    return *dialog.findChild<T*>(QString::fromLatin1(name));
+  }
+  static void Press(QWidget& dialog, QDialogButtonBox::StandardButton which) {
+    dialog.findChild<QDialogButtonBox*>()->button(which)->click();
+  }
+  kv::Application app{QStringLiteral("kvtest"), QStringLiteral("print_setup")};
+};
+
+TEST_F(PrintSetup, OkMakesThePdfFileItsPathThePaperAndTheOrientationCurrent) {
+  const std::string chosen = folder.file("chosen.pdf");
+  bool pathEditable = false;
   ModalAnswers answers({[&](QWidget& d) {
-    if (auto* setup = qobject_cast<QPrintDialog*>(&d)) shownFor = setup->printer();
-    static_cast<QDialog&>(d).reject();
+    auto& printer = Named<QComboBox>(d, "printer");
+    printer.setCurrentIndex(printer.findText("PDF file"));
+    pathEditable = Named<QLineEdit>(d, "pdfFile").isEnabled();
+    Named<QLineEdit>(d, "pdfFile").setText(QString::fromStdString(chosen));
+    auto& paper = Named<QComboBox>(d, "paper");
+    paper.setCurrentIndex(paper.findText(QPageSize(QPageSize::A3).name()));
+    Named<QRadioButton>(d, "portrait").click();
+    Press(d, QDialogButtonBox::Ok);
   }});
   app.OnFilePrintSetup();
   EXPECT_EQ(answers.Unanswered(), 0u);
-  EXPECT_EQ(shownFor, &printer);
+  EXPECT_TRUE(pathEditable);
+  EXPECT_TRUE(kv::CurrentPrinterChoice().IsPdfFile());
+  EXPECT_EQ(kv::CurrentPrinterChoice().pdfFile, chosen);
+  const QPageLayout layout = kv::CurrentPrinter().pageLayout();
+  EXPECT_EQ(layout.pageSize().id(), QPageSize::A3);
+  EXPECT_EQ(layout.orientation(), QPageLayout::Portrait);
+  EXPECT_EQ(kv::CurrentPrinter().resolution(), kv::kHighResolutionDpi);
+}
+
+TEST_F(PrintSetup, CancelChangesNothing) {
+  ModalAnswers answers({[&](QWidget& d) {
+    Named<QLineEdit>(d, "pdfFile").setText(QString::fromStdString(folder.file("other.pdf")));
+    Named<QRadioButton>(d, "portrait").click();
+    auto& paper = Named<QComboBox>(d, "paper");
+    paper.setCurrentIndex(paper.findText(QPageSize(QPageSize::A3).name()));
+    Press(d, QDialogButtonBox::Cancel);
+  }});
+  app.OnFilePrintSetup();
+  EXPECT_EQ(answers.Unanswered(), 0u);
+  EXPECT_EQ(kv::CurrentPrinterChoice().pdfFile, pdf);
+  EXPECT_EQ(kv::CurrentPrinter().pageLayout().pageSize().id(), QPageSize::A4);
+  EXPECT_EQ(kv::CurrentPrinter().pageLayout().orientation(), QPageLayout::Landscape);
 }
 
 struct Choice {

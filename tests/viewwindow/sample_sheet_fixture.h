@@ -3,14 +3,22 @@
 // and the sheet template of a running frame that opens its sheets in sheet
 // views: what the sheet window tests start from.
 
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "data/config_files.h"
 #include "data/configuration_reload.h"
+#include "data/library_store.h"
 #include "data/project.h"
 #include "framework/framework_fixture.h"
+#include "support/recording_prompter.h"
+#include "support/temp_dir.h"
 #include "tools/sample_generator/sample_project.h"
+#include "view/view_tools.h"
 #include "view/window/sch_view.h"
 
 namespace kvtest {
@@ -34,5 +42,38 @@ inline void AddSheetViewTemplate(RunningFrame& frame) {
       },
       [] { return new kv::CSchView(); }));
 }
+
+// The sample project loaded and a running frame with the sheet template:
+// tests open the sample's sheets in sheet views.
+class SheetWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteAndLoadSample(folder.path());
+    ASSERT_TRUE(frame.exposed);
+    AddSheetViewTemplate(frame);
+  }
+  void TearDown() override {
+    kv::ResetCurrentTool();
+    kv::ReleaseLibraries();
+    kv::ResetConfigDefaults();
+    kv::ClearProjectForTesting();
+  }
+
+  kv::CSchView* Open(const std::string& name) {
+    kv::Document* document = frame.app.OpenDocumentFile(folder.file(name));
+    if (!document || document->Views().empty()) return nullptr;
+    return dynamic_cast<kv::CSchView*>(document->Views().front());
+  }
+
+  // Lets the window settle (layout, scroll bars) and paint what is pending.
+  static void Settle(kv::CSchView& view) {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    view.UpdateWindow();
+  }
+
+  TempDir folder;
+  RecordingPrompter prompter;
+  RunningFrame frame;
+};
 
 }  // namespace kvtest

@@ -45,42 +45,13 @@ QPoint DeviceOf(const kv::SchViewCore& core, kv::Point p) {
   return {(p.x - core.OriginX()) / core.Zoom(), (p.y - core.OriginY()) / core.Zoom()};
 }
 
-class SheetWindow : public ::testing::Test {
+class SheetWindow : public kvtest::SheetWindowTest {
  protected:
-  void SetUp() override {
-    kvtest::WriteAndLoadSample(folder.path());
-    ASSERT_TRUE(frame.exposed);
-    kvtest::AddSheetViewTemplate(frame);
-  }
-  void TearDown() override {
-    kv::ResetCurrentTool();
-    kv::ReleaseLibraries();
-    kv::ResetConfigDefaults();
-    kv::ClearProjectForTesting();
-  }
-
-  kv::CSchView* Open(const std::string& name) {
-    const std::string path = folder.file(name);
-    kv::Document* document = frame.app.OpenDocumentFile(path);
-    if (!document || document->Views().empty()) return nullptr;
-    return dynamic_cast<kv::CSchView*>(document->Views().front());
-  }
-
-  // Lets the window settle (layout, scroll bars) and paint what is pending.
-  static void Settle(kv::CSchView& view) {
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    view.UpdateWindow();
-  }
-
   // The device pixel of a document point at the view's transform.
   static QRgb PixelAt(const kv::CSchView& view, int32_t x, int32_t y) {
     const kv::SchViewCore& core = view.Core();
     return view.BackingImage().pixel((x - core.OriginX()) / core.Zoom(), (y - core.OriginY()) / core.Zoom());
   }
-
-  kvtest::TempDir folder;
-  kvtest::RecordingPrompter prompter;
-  kvtest::RunningFrame frame;
 };
 
 TEST_F(SheetWindow, FitZoomInScrollRightAndDownAndBack) {

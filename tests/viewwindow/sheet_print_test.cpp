@@ -1,18 +1,24 @@
 // Printing a sheet from its window: the print dialog in place of the
 // system's, the settings it stores, a batch run for more than the current
-// sheet, direct printing, the preview, and the page on a PDF printer.
+// sheet, direct printing, the preview, and the page in the PDF file of the
+// current printer, read back with poppler.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QColor>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPointer>
 #include <QPrinter>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -30,9 +36,12 @@
 #include "platform/qt/command_chain.h"
 #include "platform/qt/current_printer.h"
 #include "platform/qt/print_info.h"
+#include "platform/qt/print_run.h"
 #include "platform/qt/qpainter_dc.h"
-#include "support/counting_printer.h"
+#include "support/element_fixture.h"
+#include "support/pdf_probe.h"
 #include "support/recording_prompter.h"
+#include "support/sheet_fixture.h"
 #include "support/temp_dir.h"
 #include "tools/sample_generator/sample_project.h"
 #include "view/batch_print_hook.h"
@@ -54,19 +63,21 @@ struct BatchCall {
 BatchCall g_lastBatch;
 int g_batchCalls = 0;
 
-void RecordBatch(int operation, int argument, int range) {
+kv::BatchOutcome RecordBatch(int operation, int argument, int range) {
   g_lastBatch = {operation, argument, range, kv::g_printDirect, kv::g_printCopies};
   ++g_batchCalls;
+  return {};
 }
 
 // A run that closes the sheet whose print request started it, as a batch
 // run closes every sheet document.
 kv::CSchDoc* g_documentToClose = nullptr;
 
-void CloseSheetDuringBatch(int, int, int) {
+kv::BatchOutcome CloseSheetDuringBatch(int, int, int) {
   if (g_documentToClose) g_documentToClose->OnCloseDocument();
   kvtest::FlushDeletes();
   ++g_batchCalls;
+  return {};
 }
 
 class SheetPrint : public ::testing::Test {
@@ -76,9 +87,7 @@ class SheetPrint : public ::testing::Test {
     kv::ResetBatchMode();
     ASSERT_TRUE(frame.exposed);
     kvtest::AddSheetViewTemplate(frame);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(pdf));
-    kv::SetCurrentPrinterForTesting(&printer);
+    ChoosePdfFile(pdf);
     kv::SetBatchRunner(&RecordBatch);
     g_batchCalls = 0;
     kv::CSchView* opened = nullptr;
@@ -89,24 +98,28 @@ class SheetPrint : public ::testing::Test {
   }
   void TearDown() override {
     kv::SetBatchRunner(nullptr);
-    kv::SetCurrentPrinterForTesting(nullptr);
+    kv::ResetCurrentPrinter();
     kv::ReleaseLibraries();
     kv::ResetConfigDefaults();
     kv::ClearProjectForTesting();
     kv::ResetBatchMode();
   }
 
-  size_t PagesPrinted() const { return printer.painters; }
+  static void ChoosePdfFile(const std::string& path) {
+    kv::ChooseCurrentPrinter({"", path}, QPageSize(QPageSize::A4), QPageLayout::Landscape);
+  }
+  // The pages in the PDF file; 0 when there is none.
+  int PagesPrinted() const { return std::filesystem::exists(pdf) ? kvtest::PdfPageCount(pdf) : 0; }
 
   kvtest::TempDir folder;
   const std::string pdf = folder.file("page.pdf");
   kvtest::RecordingPrompter prompter;
   kvtest::RunningFrame frame;
-  kvtest::CountingPrinter printer;
   kv::CSchView* view = nullptr;
 };
 
 TEST_F(SheetPrint, PrintsTheSheetFittedOnTheCurrentPrinterAfterTheDialog) {
+  REQUIRE_POPPLER();
   kv::g_printSettings.fitToPage = 0;
   ModalAnswers answers({[](QWidget& d) {
     Click(d, kv::IDC_PRINT_AUTO_SCALE);
@@ -115,16 +128,20 @@ TEST_F(SheetPrint, PrintsTheSheetFittedOnTheCurrentPrinterAfterTheDialog) {
   view->OnFilePrint();
   EXPECT_EQ(answers.Unanswered(), 0u);
   EXPECT_EQ(kv::g_printSettings.fitToPage, 1);
-  EXPECT_EQ(PagesPrinted(), 1u);
+  EXPECT_EQ(PagesPrinted(), 1);
   const kv::CSchDoc* document = view->GetDocument();
   // The whole drawable area lands on the printable area.
-  const kv::Rect page = kv::PrintableArea(printer);
+  const kv::Rect page = kv::PrintableArea(kv::CurrentPrinter());
   EXPECT_GT(view->Printer().m_state.mapping.scale, 0.0);
   EXPECT_LE(static_cast<int32_t>((document->Frame().width + 100) / view->Printer().m_state.mapping.scale), page.right);
-  EXPECT_GT(kvtest::ReadFileBytes(pdf).size(), 500u);
+  const std::vector<kvtest::PdfPageSize> sizes = kvtest::PdfPageSizes(pdf);
+  ASSERT_EQ(sizes.size(), 1u);
+  EXPECT_NEAR(sizes[0].width, 842, 1) << "A4 landscape";
+  EXPECT_NEAR(sizes[0].height, 595, 1);
 }
 
 TEST_F(SheetPrint, ACancelledDialogPrintsNothingAndKeepsTheSettings) {
+  REQUIRE_POPPLER();
   kv::g_printSettings.scale = 2.0;
   ModalAnswers answers({[](QWidget& d) {
     SetText(d, kv::IDC_PRINT_SCALE, "5");
@@ -133,10 +150,11 @@ TEST_F(SheetPrint, ACancelledDialogPrintsNothingAndKeepsTheSettings) {
   view->OnFilePrint();
   EXPECT_EQ(answers.Unanswered(), 0u);
   EXPECT_DOUBLE_EQ(kv::g_printSettings.scale, 2.0);
-  EXPECT_EQ(PagesPrinted(), 0u);
+  EXPECT_EQ(PagesPrinted(), 0);
 }
 
 TEST_F(SheetPrint, StoresTheDialogsFieldsAsItReadsThem) {
+  REQUIRE_POPPLER();
   ModalAnswers answers({[](QWidget& d) {
     SetText(d, kv::IDC_PRINT_SCALE, "0");
     SetText(d, kv::IDC_PRINT_OFFSET_X, " 12.5");
@@ -150,7 +168,7 @@ TEST_F(SheetPrint, StoresTheDialogsFieldsAsItReadsThem) {
   EXPECT_DOUBLE_EQ(kv::g_printSettings.offsetY, 0.0);
   EXPECT_EQ(kv::g_printColorMode, kv::kPrintGrayScale);
   // A single sheet prints once whatever the copies say.
-  EXPECT_EQ(PagesPrinted(), 1u);
+  EXPECT_EQ(PagesPrinted(), 1);
   EXPECT_EQ(kv::g_printCopies, 1);
 }
 
@@ -174,7 +192,7 @@ TEST_F(SheetPrint, MoreThanTheCurrentSheetBecomesABatchRunOfItsCopies) {
   EXPECT_EQ(g_lastBatch.copies, 3);
   EXPECT_EQ(kv::g_printDirect, 0);
   EXPECT_EQ(kv::g_printCopies, 1);
-  EXPECT_EQ(PagesPrinted(), 0u);
+  EXPECT_EQ(PagesPrinted(), 0);
 }
 
 TEST_F(SheetPrint, ABatchRunMayCloseTheSheetThatAskedForIt) {
@@ -191,11 +209,12 @@ TEST_F(SheetPrint, ABatchRunMayCloseTheSheetThatAskedForIt) {
   EXPECT_TRUE(asked.isNull());
   EXPECT_EQ(answers.Unanswered(), 0u);
   EXPECT_EQ(g_batchCalls, 1);
-  EXPECT_EQ(PagesPrinted(), 0u);
+  EXPECT_EQ(PagesPrinted(), 0);
   EXPECT_EQ(kv::g_printDirect, 0);
 }
 
 TEST_F(SheetPrint, TheCurrentSheetChosenInTheSelectionPrintsIt) {
+  REQUIRE_POPPLER();
   ModalAnswers answers({[](QWidget& d) {
                           Click(d, kv::IDC_PRINT_CURRENT_ONLY);
                           Click(d, kv::IDC_OK);
@@ -207,7 +226,7 @@ TEST_F(SheetPrint, TheCurrentSheetChosenInTheSelectionPrintsIt) {
   view->OnFilePrint();
   EXPECT_EQ(answers.Unanswered(), 0u);
   EXPECT_EQ(g_batchCalls, 0);
-  EXPECT_EQ(PagesPrinted(), 1u);
+  EXPECT_EQ(PagesPrinted(), 1);
 }
 
 TEST_F(SheetPrint, ACancelledSelectionPrintsNothingButKeepsTheSettings) {
@@ -219,31 +238,57 @@ TEST_F(SheetPrint, ACancelledSelectionPrintsNothingButKeepsTheSettings) {
                         [](QWidget& d) { Click(d, kv::IDC_CANCEL); }});
   view->OnFilePrint();
   EXPECT_EQ(g_batchCalls, 0);
-  EXPECT_EQ(PagesPrinted(), 0u);
+  EXPECT_EQ(PagesPrinted(), 0);
   EXPECT_DOUBLE_EQ(kv::g_printSettings.scale, 4.0);
 }
 
+// Each copy is a job of its own: in a run to a PDF file, a page of its own.
 TEST_F(SheetPrint, DirectPrintingShowsNoDialogAndPrintsEachCopy) {
+  REQUIRE_POPPLER();
   kv::g_printDirect = 1;
   kv::g_printCopies = 2;
-  view->PrintCopies();
-  EXPECT_EQ(PagesPrinted(), 2u);
+  {
+    kv::PrintRun run("page.pdf");
+    EXPECT_TRUE(view->PrintCopies().printed);
+    EXPECT_EQ(PagesPrinted(), 0) << "the file appears when the run ends";
+  }
+  EXPECT_EQ(PagesPrinted(), 2);
 }
 
-TEST_F(SheetPrint, APrinterThatRefusesTheJobIsReportedOrCountedWhenNobodyWatches) {
-  printer.setOutputFileName(QString::fromStdString(folder.file("no such folder/page.pdf")));
+TEST_F(SheetPrint, APrinterThatRefusesTheJobIsReportedOrNamedWhenNobodyWatches) {
+  const std::string unwritable = folder.file("no such folder/page.pdf");
+  ChoosePdfFile(unwritable);
   kv::g_printDirect = 1;
   kv::g_printCopies = 2;
-  view->PrintCopies();
-  EXPECT_EQ(kv::g_unprintedSheets, 2);
+  const kv::PrintOutcome outcome = view->PrintCopies();
+  EXPECT_FALSE(outcome.printed);
+  EXPECT_NE(outcome.reason.find("Cannot write " + unwritable), std::string::npos) << outcome.reason;
   EXPECT_TRUE(prompter.texts.empty());
 
   kv::ResetBatchMode();
   ModalAnswers answers({[](QWidget& d) { Click(d, kv::IDC_OK); }});
-  view->OnFilePrint();
+  EXPECT_FALSE(view->OnFilePrint().printed);
   EXPECT_EQ(answers.Unanswered(), 0u);
   EXPECT_EQ(prompter.texts, std::vector<std::string>{"Failed to start print job."});
-  EXPECT_EQ(kv::g_unprintedSheets, 0);
+  EXPECT_FALSE(std::filesystem::exists(folder.file("no such folder")));
+}
+
+// Print setup's PDF file and path is where the next print goes.
+TEST_F(SheetPrint, APdfFileChosenInPrintSetupIsWhereThePrintGoes) {
+  REQUIRE_POPPLER();
+  const std::string chosen = folder.file("chosen.pdf");
+  ModalAnswers answers({[&](QWidget& d) {
+                          auto& printer = *d.findChild<QComboBox*>(QStringLiteral("printer"));
+                          printer.setCurrentIndex(printer.findText("PDF file"));
+                          d.findChild<QLineEdit*>(QStringLiteral("pdfFile"))->setText(QString::fromStdString(chosen));
+                          d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                        },
+                        [](QWidget& d) { Click(d, kv::IDC_OK); }});
+  frame.app.OnFilePrintSetup();
+  view->OnFilePrint();
+  EXPECT_EQ(answers.Unanswered(), 0u);
+  EXPECT_EQ(kvtest::PdfPageCount(chosen), 1);
+  EXPECT_EQ(PagesPrinted(), 0);
 }
 
 TEST_F(SheetPrint, ThePreviewButtonStoresTheSettingsAndPreviewsWithoutTheDialogAgain) {
@@ -262,18 +307,41 @@ TEST_F(SheetPrint, ThePreviewButtonStoresTheSettingsAndPreviewsWithoutTheDialogA
   EXPECT_EQ(answers.Unanswered(), 0u);
   EXPECT_TRUE(previewShown);
   EXPECT_DOUBLE_EQ(kv::g_printSettings.scale, 3.0);
-  EXPECT_GE(PagesPrinted(), 1u);
-  EXPECT_DOUBLE_EQ(view->Printer().m_state.mapping.scale, 10.0 / 3.0);
+  EXPECT_DOUBLE_EQ(view->Printer().m_state.mapping.scale, 10.0 / 3.0) << "the preview drew the page";
+  EXPECT_EQ(PagesPrinted(), 0);
 }
 
 TEST_F(SheetPrint, ThePreviewFromTheMenuUsesTheStoredSettings) {
   kv::g_printSettings.fitToPage = 0;
   kv::g_printSettings.scale = 2.0;
-  ModalAnswers answers({[](QWidget& d) { static_cast<QDialog&>(d).reject(); }});
+  int previewDpi = 0;
+  ModalAnswers answers({[&](QWidget& d) {
+    if (auto* preview = qobject_cast<QPrintPreviewDialog*>(&d)) previewDpi = preview->printer()->resolution();
+    static_cast<QDialog&>(d).reject();
+  }});
   view->OnFilePrintPreview();
   EXPECT_EQ(answers.Unanswered(), 0u);
-  EXPECT_GE(PagesPrinted(), 1u);
   EXPECT_DOUBLE_EQ(view->Printer().m_state.mapping.scale, 5.0);
+  EXPECT_EQ(previewDpi, kv::kHighResolutionDpi) << "the preview is drawn at the printer's resolution";
+}
+
+// The preview's Print asks for the print as the menu's Print does: the
+// print dialog, then the job on the current printer.
+TEST_F(SheetPrint, ThePreviewsPrintGoesThroughThePrintDialogToTheCurrentPrinter) {
+  REQUIRE_POPPLER();
+  bool found = false;
+  ModalAnswers answers({[&](QWidget& d) {
+                          for (QAction* action : d.findChildren<QAction*>()) {
+                            if (action->text() != "Print" || found) continue;
+                            found = true;
+                            action->trigger();
+                          }
+                        },
+                        [](QWidget& d) { Click(d, kv::IDC_OK); }});
+  view->OnFilePrintPreview();
+  EXPECT_TRUE(found);
+  EXPECT_EQ(answers.Unanswered(), 0u);
+  EXPECT_EQ(PagesPrinted(), 1);
 }
 
 // The sample sheet printed, fitted, onto an image of an A4 landscape page
@@ -357,6 +425,114 @@ TEST_F(PrintedSamplePage, ElementsSymbolsAndFrameTextsLandWhereTheMappingPutsThe
   const int32_t band = 400;
   EXPECT_TRUE(InkWithin(frame.columns[0] - 150, 0, frame.columns[0] + 150, band, NotWhite));
   EXPECT_FALSE(InkWithin(frame.columns[0] - 150, band + 50, frame.columns[0] + 150, band + 250, NotWhite));
+}
+
+// The page as a printer receives it: a sheet printed at scale 1 on the
+// current printer, a PDF file made exactly as for a CUPS queue, read back
+// by poppler at 1200 dpi. Lines keep their widths in millimetres and a
+// text its height, which a printer driven at screen resolution loses.
+class PrintedPdfPage : public SheetPrint {
+ protected:
+  static constexpr int kDpi = 1200;
+  // The line types printed, their widths in sheet units (1/100 mm).
+  static constexpr int32_t kWidths[] = {1, 20, 40, 90};
+  static constexpr int32_t kFirstLineY = 4000, kLineStep = 2000, kLineX1 = 2000, kLineX2 = 12000;
+  static constexpr int32_t kTextX = 20000, kTextY = 10000;
+  static constexpr int32_t kTextHeight = 7;  // lfHeight: an em of 7 x 40 / 10 tenths of a millimetre
+
+  void SetUp() override {
+    SheetPrint::SetUp();
+    savedLineTypes = kv::g_lineTypes;
+    kvtest::SheetImage sheet;
+    sheet.olePart = false;
+    sheet.header.leftMargin = 0;
+    sheet.header.topMargin = 0;
+    for (size_t i = 0; i < std::size(kWidths); ++i) {
+      const uint8_t type = static_cast<uint8_t>(kFirstLineType + i);
+      kv::g_lineTypes[type] = {0, kWidths[i], {}};
+      const int32_t y = kFirstLineY + static_cast<int32_t>(i) * kLineStep;
+      sheet.elements.push_back(kvtest::LineRecord({.x1 = kLineX1, .y1 = y, .x2 = kLineX2, .y2 = y, .lineType = type}));
+    }
+    sheet.elements.push_back(
+        kvtest::TextRecord({.x = kTextX, .y = kTextY, .font = kvtest::Font(kTextHeight), .text = "H"}));
+    sheet.build().writeTo(folder.file("widths.sch"));
+    kv::Document* document = frame.app.OpenDocumentFile(folder.file("widths.sch"));
+    ASSERT_TRUE(document && !document->Views().empty());
+    page = dynamic_cast<kv::CSchView*>(document->Views().front());
+    ASSERT_NE(page, nullptr);
+  }
+  void TearDown() override {
+    kv::g_lineTypes = savedLineTypes;
+    SheetPrint::TearDown();
+  }
+
+  void PrintAtScaleOne() {
+    kv::g_printSettings.fitToPage = 0;
+    kv::g_printSettings.scale = 1.0;
+    kv::g_printSettings.offsetX = 0;
+    kv::g_printSettings.offsetY = 0;
+    kv::g_printColorMode = kv::kPrintAllColorsBlack;
+    kv::g_printDirect = 1;
+    ASSERT_TRUE(page->OnFilePrint().printed);
+    ASSERT_EQ(PagesPrinted(), 1);
+  }
+  // A sheet point's place on the paper in pixels at kDpi: the printable
+  // area's corner plus the point at scale 1 (1/100 mm a unit).
+  static int PixelX(int32_t x) { return ToPixels(PaperOrigin().x() + x / 100.0); }
+  static int PixelY(int32_t y) { return ToPixels(PaperOrigin().y() + y / 100.0); }
+  static QPointF PaperOrigin() { return kv::CurrentPrinter().pageLayout().paintRect(QPageLayout::Millimeter).topLeft(); }
+  static int ToPixels(double mm) { return static_cast<int>(mm / 25.4 * kDpi + 0.5); }
+  static double ToMillimetres(int pixels) { return pixels * 25.4 / kDpi; }
+
+  static constexpr uint8_t kFirstLineType = 30;
+  std::array<kv::LineType, kv::kLineTypeCount> savedLineTypes{};
+  kv::CSchView* page = nullptr;
+};
+
+TEST_F(PrintedPdfPage, LinesKeepTheirWidthsInMillimetres) {
+  REQUIRE_POPPLER();
+  PrintAtScaleOne();
+  const double expected[] = {0.1, 0.2, 0.4, 0.9};
+  for (size_t i = 0; i < std::size(kWidths); ++i) {
+    SCOPED_TRACE("line type width " + std::to_string(kWidths[i]));
+    const int32_t y = kFirstLineY + static_cast<int32_t>(i) * kLineStep;
+    const int span = ToPixels(2.0);
+    const kvtest::GrayPicture strip =
+        kvtest::RasterisePdfPage(pdf, 1, kDpi, PixelX((kLineX1 + kLineX2) / 2), PixelY(y) - span, 20, 2 * span);
+    ASSERT_GT(strip.width, 0);
+    std::vector<int> darkPerColumn;
+    for (int x = 0; x < strip.width; ++x) {
+      int dark = 0;
+      for (int row = 0; row < strip.height; ++row) dark += strip.at(x, row) < 128 ? 1 : 0;
+      darkPerColumn.push_back(dark);
+    }
+    std::sort(darkPerColumn.begin(), darkPerColumn.end());
+    EXPECT_NEAR(ToMillimetres(darkPerColumn[darkPerColumn.size() / 2]), expected[i], 0.05);
+  }
+}
+
+TEST_F(PrintedPdfPage, ATextKeepsItsHeightInMillimetres) {
+  REQUIRE_POPPLER();
+  PrintAtScaleOne();
+  // A capital's ink: the em of 2.8 mm times the face's capital height,
+  // 1409 of 2048 units in Liberation Sans (the face that "Arial" finds).
+  const double capital = 2.8 * 1409 / 2048;
+  const int above = ToPixels(6.0), below = ToPixels(2.0);
+  const kvtest::GrayPicture box =
+      kvtest::RasterisePdfPage(pdf, 1, kDpi, PixelX(kTextX) - ToPixels(1.0), PixelY(kTextY) - above, ToPixels(6.0),
+                               above + below);
+  ASSERT_GT(box.width, 0);
+  int first = -1, last = -1;
+  for (int row = 0; row < box.height; ++row) {
+    for (int x = 0; x < box.width; ++x) {
+      if (box.at(x, row) >= 128) continue;
+      if (first < 0) first = row;
+      last = row;
+    }
+  }
+  ASSERT_GE(first, 0) << "the text was printed";
+  EXPECT_NEAR(ToMillimetres(last - first + 1), capital, 0.05);
+  EXPECT_NEAR(last, above, ToPixels(0.05)) << "on its baseline";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <utility>
 
 #include "data/config_block.h"
 #include "data/config_files.h"
@@ -51,13 +52,19 @@ class AnsweringPrompter final : public kv::Prompter {
 };
 
 // The kind a file's banner and signature name, in the order sheet, project,
-// library; by its extension when none does.
+// library, each asked with the check its loader makes (an old project has
+// no banner, which only the project's check allows); by its extension when
+// none does.
 kv::FileKind ProbedKind(const std::string& path, int* version) {
   std::vector<uint8_t> head(kv::kFileBodyOffset, 0);
   if (auto file = kv::FileSource::Open(path)) file->ReadZeroFilled(head.data(), head.size());
-  for (kv::FileKind kind : {kv::kKindSheet, kv::kKindProject, kv::kKindLibrary}) {
+  using Check = int (*)(kv::ByteSource&, kv::FileKind);
+  const std::pair<kv::FileKind, Check> checks[] = {{kv::kKindSheet, &kv::CheckArchiveHeader},
+                                                   {kv::kKindProject, &kv::CheckFileHeader},
+                                                   {kv::kKindLibrary, &kv::CheckStreamHeader}};
+  for (const auto& [kind, check] : checks) {
     kv::MemorySource source(head);
-    *version = kv::CheckStreamHeader(source, kind);
+    *version = check(source, kind);
     if (*version != kv::kVersionUnknown) return kind;
   }
   std::string extension = std::filesystem::path(path).extension().string();

@@ -23,11 +23,10 @@
 #include "data/library_store.h"
 #include "data/sheet_document.h"
 #include "platform/gdi/gdi_constants.h"
-#include "platform/metafile/metafile_player.h"
 #include "platform/qt/qpainter_dc.h"
 #include "render_options.h"
+#include "resources/program_resources.h"
 #include "view/document_elements.h"
-#include "view/metafile_hook.h"
 #include "view/window/offscreen_sheet_view.h"
 #include "view/zoom_scroll_math.h"
 
@@ -43,7 +42,6 @@ QImage RenderElements(kv::CSchDoc& document, const kvtools::RenderOptions& optio
   screen.transform.originX = options.originX.value_or(0);
   screen.transform.originY = options.originY.value_or(0);
   kv::CSymbol symbol;
-  kv::SetMetafilePlayer(&kv::PlayEnhMetaFile);
   kv::QPainterDc dc(image);
   dc.SetBkMode(kv::kBkTransparent);
   kv::DrawDocumentElements(document, dc, screen, symbol, nullptr);
@@ -72,6 +70,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   QGuiApplication app(argc, argv);
+  // The messages on standard error are the program's own texts.
+  kv::UseProgramResources();
   kv::ReloadConfigurationData({.keepConfiguredFolders = true, .beforeLibraries = {}});
   int status = 0;
   {

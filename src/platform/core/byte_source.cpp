@@ -55,10 +55,8 @@ T ByteSource::ReadValue() {
 
 uint8_t ByteSource::ReadU8() { return ReadValue<uint8_t>(); }
 uint16_t ByteSource::ReadU16() { return ReadValue<uint16_t>(); }
-int16_t ByteSource::ReadI16() { return ReadValue<int16_t>(); }
 uint32_t ByteSource::ReadU32() { return ReadValue<uint32_t>(); }
 int32_t ByteSource::ReadI32() { return ReadValue<int32_t>(); }
-double ByteSource::ReadF64() { return ReadValue<double>(); }
 
 size_t MemorySource::ReadAt(uint64_t position, void* dst, size_t n) {
   if (position >= bytes_.size()) return 0;

@@ -43,10 +43,8 @@ class ByteSource {
 
   uint8_t ReadU8();
   uint16_t ReadU16();
-  int16_t ReadI16();
   uint32_t ReadU32();
   int32_t ReadI32();
-  double ReadF64();
 
  protected:
   // Reads up to n bytes at `position` without moving; returns the count.

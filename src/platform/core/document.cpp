@@ -28,7 +28,7 @@ Document::~Document() {
 }
 
 void Document::SetPathName(std::string_view path, bool addToRecent) {
-  pathName_ = std::string(path);
+  pathName_ = FullPathName(path);
   SetTitle(FileNameOfPath(path));
   if (addToRecent) AddToRecentFileList(pathName_);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The document of the document/view framework, without any window: its path
-// name (the model's Windows form, kept as given), title, modified flag and
+// name (the model's Windows form, made full), title, modified flag and
 // views, and the virtuals through which it is created, loaded, saved and
 // closed. Documents are only ever read: saving writes nothing.
 
@@ -56,8 +56,9 @@ class Document : public CommandTarget {
   // ---- Names.
 
   const std::string& GetPathName() const { return pathName_; }
-  // Sets the path (as given) and the title (the file name with its
-  // extension); with addToRecent the path goes to the recent-file list.
+  // Sets the path (a relative one made full against the current directory,
+  // FullPathName) and the title (the file name with its extension); with
+  // addToRecent the path goes to the recent-file list.
   virtual void SetPathName(std::string_view path, bool addToRecent = true);
   void ClearPathName() { pathName_.clear(); }
   const std::string& GetTitle() const { return title_; }

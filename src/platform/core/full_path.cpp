@@ -1,5 +1,9 @@
 #include "platform/core/full_path.h"
 
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
 namespace kv {
 
 bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
@@ -34,6 +38,16 @@ std::string MakeFullPath(std::string_view drive, std::string_view directory, std
   }
   if (out.size() > kMaxPathChars) return std::string();
   return out;
+}
+
+std::string FullPathName(std::string_view path) {
+  const bool rooted = !path.empty() && IsPathSeparator(path.front());
+  const bool drive = path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
+  if (path.empty() || rooted || drive) return std::string(path);
+  std::error_code error;
+  const std::string directory = std::filesystem::current_path(error).string();
+  if (error || directory.empty()) return std::string(path);
+  return directory + (IsPathSeparator(directory.back()) ? "" : "/") + std::string(path);
 }
 
 std::string_view FileNameOfPath(std::string_view path) {

@@ -22,6 +22,10 @@ bool NamesFullPath(std::string_view name);
 // A result longer than kMaxPathChars yields an empty path.
 std::string MakeFullPath(std::string_view drive, std::string_view directory, std::string_view name);
 
+// The path as a document keeps it: a relative path (no drive, not starting
+// with a separator) is joined to the current directory; others stay as given.
+std::string FullPathName(std::string_view path);
+
 // The file name with its extension: what follows the last '\', '/' or ':'.
 std::string_view FileNameOfPath(std::string_view path);
 

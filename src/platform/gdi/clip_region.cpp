@@ -10,6 +10,7 @@ namespace kv {
 ClipRegion::ClipRegion(const Rect& rect) {
   const Rect normalized = rect.Normalized();
   if (!normalized.IsEmpty()) rects_.push_back(normalized);
+  Rebound();
 }
 
 ClipRegion ClipRegion::FromRects(std::span<const Rect> rects) {
@@ -18,6 +19,7 @@ ClipRegion ClipRegion::FromRects(std::span<const Rect> rects) {
     const Rect normalized = rect.Normalized();
     if (!normalized.IsEmpty()) region.rects_.push_back(normalized);
   }
+  region.Rebound();
   return region;
 }
 
@@ -26,14 +28,12 @@ int32_t ClipRegion::Kind() const {
   return rects_.size() == 1 ? kSimpleRegion : kComplexRegion;
 }
 
-Rect ClipRegion::Bounds() const {
-  if (rects_.empty()) return {};
-  Rect bounds = rects_.front();
+void ClipRegion::Rebound() {
+  bounds_ = rects_.empty() ? Rect{} : rects_.front();
   for (const Rect& r : rects_) {
-    bounds = {std::min(bounds.left, r.left), std::min(bounds.top, r.top), std::max(bounds.right, r.right),
-              std::max(bounds.bottom, r.bottom)};
+    bounds_ = {std::min(bounds_.left, r.left), std::min(bounds_.top, r.top), std::max(bounds_.right, r.right),
+               std::max(bounds_.bottom, r.bottom)};
   }
-  return bounds;
 }
 
 bool ClipRegion::Intersects(const Rect& rect) const {
@@ -58,6 +58,7 @@ void ClipRegion::Intersect(const Rect& rect) {
     if (!common.IsEmpty()) kept.push_back(common);
   }
   rects_ = std::move(kept);
+  Rebound();
 }
 
 void ClipRegion::Intersect(const ClipRegion& other) {
@@ -69,6 +70,7 @@ void ClipRegion::Intersect(const ClipRegion& other) {
     }
   }
   rects_ = std::move(kept);
+  Rebound();
 }
 
 void ClipRegion::Subtract(const Rect& rect) {
@@ -91,6 +93,7 @@ void ClipRegion::Subtract(const Rect& rect) {
     }
   }
   rects_ = std::move(kept);
+  Rebound();
 }
 
 void ClipRegion::Subtract(const ClipRegion& other) {
@@ -101,6 +104,7 @@ void ClipRegion::Unite(const ClipRegion& other) {
   ClipRegion added = other;
   added.Subtract(*this);
   rects_.insert(rects_.end(), added.rects_.begin(), added.rects_.end());
+  Rebound();
 }
 
 void ClipRegion::Offset(int32_t dx, int32_t dy) {
@@ -114,6 +118,7 @@ void ClipRegion::Offset(int32_t dx, int32_t dy) {
     if (!m.IsEmpty()) moved.push_back(m);
   }
   rects_ = std::move(moved);
+  Rebound();
 }
 
 }  // namespace kv

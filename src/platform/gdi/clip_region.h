@@ -20,8 +20,9 @@ class ClipRegion {
   bool IsEmpty() const { return rects_.empty(); }
   // kNullRegion, kSimpleRegion (one rectangle) or kComplexRegion.
   int32_t Kind() const;
-  // The smallest rectangle around the region (empty for an empty region).
-  Rect Bounds() const;
+  // The smallest rectangle around the region (empty for an empty region),
+  // kept as the region changes.
+  const Rect& Bounds() const { return bounds_; }
   // Whether any pixel of the normalised rectangle lies in the region.
   bool Intersects(const Rect& rect) const;
   bool Contains(Point p) const;
@@ -39,7 +40,10 @@ class ClipRegion {
   friend bool operator==(const ClipRegion&, const ClipRegion&) = default;
 
  private:
+  void Rebound();
+
   std::vector<Rect> rects_;
+  Rect bounds_;
 };
 
 }  // namespace kv

@@ -7,6 +7,7 @@
 
 #include "platform/core/strings.h"
 #include "platform/gdi/gdi_constants.h"
+#include "platform/gdi/shape_reach.h"
 
 namespace kv {
 
@@ -508,14 +509,20 @@ bool Dc::RoundRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int
   Note(DcOp::kRoundRect, {left, top, right, bottom, width, height});
   const Rect box = ToDeviceRect(left, top, right, bottom);
   const Size corner{std::abs(state_.mapping.WidthToDevice(width)), std::abs(state_.mapping.HeightToDevice(height))};
-  if (!box.IsEmpty()) DeviceRoundRect(box, corner);
+  if (box.IsEmpty()) return true;
+  const ShapeReach reach = RoundRectReach(box, corner, clip_.Bounds(), SelectedDevicePen().width);
+  if (reach == ShapeReach::kCrossing) DeviceRoundRect(box, corner);
+  if (reach == ShapeReach::kAroundClip) FillAroundClip();
   return true;
 }
 
 bool Dc::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   Note(DcOp::kEllipse, {left, top, right, bottom});
   const Rect box = ToDeviceRect(left, top, right, bottom);
-  if (!box.IsEmpty()) DeviceEllipse(box);
+  if (box.IsEmpty()) return true;
+  const ShapeReach reach = EllipseReach(box, clip_.Bounds(), SelectedDevicePen().width);
+  if (reach == ShapeReach::kCrossing) DeviceEllipse(box);
+  if (reach == ShapeReach::kAroundClip) FillAroundClip();
   return true;
 }
 
@@ -523,8 +530,22 @@ bool Dc::Arc(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t x
              int32_t xEnd, int32_t yEnd) {
   Note(DcOp::kArc, {left, top, right, bottom, xStart, yStart, xEnd, yEnd});
   const Rect box = ToDeviceRect(left, top, right, bottom);
-  if (!box.IsEmpty()) DeviceArc(box, LPtoDP({xStart, yStart}), LPtoDP({xEnd, yEnd}));
+  // An arc is an outline: only one crossing the clip can show.
+  if (!box.IsEmpty() && EllipseReach(box, clip_.Bounds(), SelectedDevicePen().width) == ShapeReach::kCrossing) {
+    DeviceArc(box, LPtoDP({xStart, yStart}), LPtoDP({xEnd, yEnd}));
+  }
   return true;
+}
+
+void Dc::FillAroundClip() {
+  if (SelectedBrushDesc().style == kBrushNull) return;
+  // A rectangle so far around the clip that its outline cannot show there.
+  const Rect bounds = clip_.Bounds();
+  const int32_t reach = SelectedDevicePen().width + 2;
+  const int32_t left = ClampSum(bounds.left, -int64_t{reach}), top = ClampSum(bounds.top, -int64_t{reach});
+  const int32_t right = ClampSum(bounds.right, reach), bottom = ClampSum(bounds.bottom, reach);
+  const Point corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+  DevicePolygon(corners);
 }
 
 bool Dc::TextOut(int32_t x, int32_t y, std::string_view text) {

@@ -185,7 +185,9 @@ class Dc {
   bool PolyPolygon(std::span<const Point> points, std::span<const int32_t> counts);
   // Shapes in a bounding rectangle, normalised on the device, whose right
   // and bottom edges lie outside the shape. A rectangle drawn with the null
-  // pen is filled one pixel narrower and lower.
+  // pen is filled one pixel narrower and lower. A curved shape costs the
+  // device nothing where it cannot show, however big it is: one outside the
+  // clip is not drawn, one all around it only fills it.
   bool Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom);
   // Corners are quarters of an ellipse `width` x `height` (diameters).
   bool RoundRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t width, int32_t height);
@@ -314,6 +316,9 @@ class Dc {
   void SweepPendingDeletes();
   void UpdateClip();
   Rect ToDeviceRect(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
+  // What an ellipse or rounded rectangle lying all around the clip shows
+  // there: its fill (shape_reach.h).
+  void FillAroundClip();
   std::span<const Point> ToDevicePoints(std::span<const Point> points);
 
   DeviceCaps caps_;

@@ -22,10 +22,11 @@ double D(int32_t v) { return static_cast<double>(v); }
 PointD PointAt(const MetafileBytes& r, uint64_t offset) { return {D(r.I32(offset)), D(r.I32(offset + 4))}; }
 
 // `count` points of 8 (wide) or 4 bytes at offset, or false when they are
-// not all inside the record.
-bool ReadPoints(const MetafileBytes& r, uint64_t offset, uint64_t count, bool wide, std::vector<PointD>* points) {
+// not all inside the record or the picture's budget cannot pay for them.
+bool ReadPoints(Playback& p, const MetafileBytes& r, uint64_t offset, uint64_t count, bool wide,
+                std::vector<PointD>* points) {
   const uint64_t size = wide ? 8 : 4;
-  if (!r.Covers(offset, count * size)) return false;
+  if (!r.Covers(offset, count * size) || !p.Spend(kWorkPerPoint * static_cast<double>(count))) return false;
   points->clear();
   points->reserve(static_cast<size_t>(count));
   for (uint64_t i = 0; i < count; ++i) {
@@ -51,7 +52,7 @@ Rect SourceRect(int64_t x, int64_t y, int64_t width, int64_t height) {
 
 void PlayPoly(Playback& p, const MetafileBytes& r, uint32_t type, bool wide) {
   std::vector<PointD> points;
-  if (!ReadPoints(r, 28, r.U32(24), wide, &points)) return;
+  if (!ReadPoints(p, r, 28, r.U32(24), wide, &points)) return;
   switch (type) {
     case kEmrPolyBezier:
     case kEmrPolyBezier16: p.PolyBezier(points); break;
@@ -76,7 +77,7 @@ void PlayPolyPoly(Playback& p, const MetafileBytes& r, bool polygons, bool wide)
     sum += counts.back();
   }
   std::vector<PointD> points;
-  if (sum > total || !ReadPoints(r, 32 + 4 * polys, total, wide, &points)) return;
+  if (sum > total || !ReadPoints(p, r, 32 + 4 * polys, total, wide, &points)) return;
   if (polygons) {
     p.PolyPolygon(points, counts);
   } else {
@@ -87,7 +88,7 @@ void PlayPolyPoly(Playback& p, const MetafileBytes& r, bool polygons, bool wide)
 void PlayPolyDraw(Playback& p, const MetafileBytes& r, bool wide) {
   const uint64_t count = r.U32(24);
   std::vector<PointD> points;
-  if (!ReadPoints(r, 28, count, wide, &points)) return;
+  if (!ReadPoints(p, r, 28, count, wide, &points)) return;
   const MetafileBytes types = r.Sub(28 + count * (wide ? 8 : 4), count);
   if (types.size() != count) return;
   p.PolyDraw(points, types.bytes());
@@ -381,7 +382,7 @@ void PlayEmfRecords(Playback& playback, const MetafileBytes& data, const EmfHead
        ++played) {
     const uint32_t type = data.U32(offset);
     const uint32_t size = data.U32(offset + 4);
-    if (size < kEmfRecordHeaderBytes || size > end - offset || type == kEmrEof) break;
+    if (size < kEmfRecordHeaderBytes || size > end - offset || type == kEmrEof || !playback.Spend(kWorkPerRecord)) break;
     PlayEmfRecord(playback, data.Sub(offset, size));
     offset += size;
   }

@@ -27,16 +27,27 @@ constexpr int32_t kMaxEllipseSegments = 4096;
 constexpr size_t kMaxClipRects = 4096;
 // Characters of one text record.
 constexpr size_t kMaxTextChars = 4096;
-// The drawing work one picture may ask of the device, counted in pixels:
-// each shape its box within the clip, and besides each point of a line or
-// polygon and each character of a text what its handling costs. The budget
-// is kPaintedClipAreas times the clip (at least kBudgetAreaFloor pixels);
-// the playback ends where it is spent, so that a picture's drawing time
-// stays bounded whatever its records ask.
+// The drawing work one picture may ask of the device, counted in pixels
+// filled (about a nanosecond each): each shape its box within the clip, and
+// besides each point of a line or polygon (read, and again drawn) and each
+// character of a text what its handling costs. The budget is
+// kPaintedClipAreas times the clip (at least kBudgetAreaFloor pixels); the
+// playback ends where it is spent, so that a picture's drawing time stays
+// bounded whatever its records ask, a small one's within some 70 ms.
 constexpr double kPaintedClipAreas = 256;
-constexpr double kBudgetAreaFloor = 1 << 20;
-constexpr double kWorkPerPoint = 32;
-constexpr double kWorkPerCharacter = 1024;
+constexpr double kBudgetAreaFloor = 1 << 18;
+constexpr double kWorkPerPoint = 256;
+constexpr double kWorkPerCharacter = 8192;
+// What else a picture's records cost, in the same pixels: each drawing call
+// besides its area, each record played, each object it creates, each font
+// the device makes for it, each rectangle a clip operation goes through.
+constexpr double kWorkPerCall = 1024;
+constexpr double kWorkPerRecord = 64;
+constexpr double kWorkPerObject = 64;
+constexpr double kWorkPerFont = 1 << 19;
+constexpr double kWorkPerClipRect = 16;
+// Each pixel a one-pixel line sets costs this much more than one a fill sets.
+constexpr double kWorkPerLinePixel = 4;
 // Device sizes: pen widths and font heights in pixels.
 constexpr int32_t kMaxPenPixels = 1 << 14;
 constexpr int32_t kMaxFontPixels = 1 << 14;

@@ -35,6 +35,13 @@ constexpr uint32_t kStockWhiteBrushId = 0, kStockLtGrayBrushId = 1, kStockGrayBr
                    kStockNullPenId = 8, kStockFirstFontId = 10, kStockLastFontId = 17, kStockDcBrushId = 18,
                    kStockDcPenId = 19;
 
+// Two regions that have no pixel in common, as one.
+ClipRegion Joined(const ClipRegion& a, const ClipRegion& b) {
+  std::vector<Rect> rects(a.rects().begin(), a.rects().end());
+  rects.insert(rects.end(), b.rects().begin(), b.rects().end());
+  return ClipRegion::FromRects(rects);
+}
+
 }  // namespace
 
 Playback::Playback(Dc& dc, const PlaybackFrame& frame, const ClipRegion& base)
@@ -61,21 +68,21 @@ Playback::~Playback() {
 
 // ---- Object table ----
 
-void Playback::SetObjectTableSize(uint32_t entries) { objectTableSize_ = std::min(entries, kMaxMetafileObjects); }
+void Playback::SetObjectTableSize(uint32_t entries) {
+  objectTableSize_ = std::min(entries, kMaxMetafileObjects);
+  objects_.clear();
+  freeSlots_.Reset(objectTableSize_);
+}
 
 bool Playback::StoreObject(uint32_t index, const MetaObject& object) {
-  if (index >= objectTableSize_) return false;
+  if (!Spend(kWorkPerObject) || index >= objectTableSize_) return false;
   if (index >= objects_.size()) objects_.resize(index + 1);
   objects_[index] = object;
+  freeSlots_.Take(index);
   return true;
 }
 
-std::optional<uint32_t> Playback::FirstFreeObject() const {
-  for (uint32_t i = 0; i < objectTableSize_; ++i) {
-    if (i >= objects_.size() || objects_[i].kind == MetaObjectKind::kNone) return i;
-  }
-  return std::nullopt;
-}
+std::optional<uint32_t> Playback::FirstFreeObject() const { return freeSlots_.LowestFree(); }
 
 void Playback::SelectObject(uint32_t index) {
   if ((index & kStockObjectFlag) != 0) {
@@ -118,7 +125,9 @@ void Playback::SelectStockObject(uint32_t id) {
 
 void Playback::DeleteObject(uint32_t index) {
   // What is selected stays in use: the state holds its own copy.
-  if (index < objects_.size()) objects_[index] = MetaObject{};
+  if (index >= objects_.size()) return;
+  objects_[index] = MetaObject{};
+  freeSlots_.Release(index);
 }
 
 // ---- Attributes ----
@@ -193,10 +202,6 @@ void Playback::OffsetWindowOrg(PointD by) {
   SetWindowOrg({state_.page.windowOrg.x + by.x, state_.page.windowOrg.y + by.y});
 }
 
-void Playback::OffsetViewportOrg(PointD by) {
-  SetViewportOrg({state_.page.viewportOrg.x + by.x, state_.page.viewportOrg.y + by.y});
-}
-
 void Playback::SetWindowExt(PointD extent) {
   const int32_t mode = state_.page.mode;
   if (!UsableExtent(extent)) return;
@@ -263,13 +268,14 @@ std::vector<PointD> Playback::ToDevice(std::span<const PointD> logical) const {
 // ---- Saved states ----
 
 void Playback::SaveDC() {
-  if (saved_.size() < kMaxMetafileSaveDepth) saved_.push_back(state_);
+  if (saved_.size() < kMaxMetafileSaveDepth && Spend(ClipWork(state_.metaClip))) saved_.push_back(state_);
 }
 
 void Playback::RestoreDC(int32_t level) {
   const auto depth = static_cast<int64_t>(saved_.size());
   const int64_t index = level > 0 ? int64_t{level} - 1 : depth + level;
   if (level == 0 || index < 0 || index >= depth) return;
+  if (!Spend(ClipWork(saved_[static_cast<size_t>(index)].metaClip))) return;
   state_ = saved_[static_cast<size_t>(index)];
   saved_.resize(static_cast<size_t>(index));
   UpdateTransform();
@@ -278,8 +284,14 @@ void Playback::RestoreDC(int32_t level) {
 
 // ---- Clipping ----
 
+double Playback::ClipWork(size_t rects) { return kWorkPerClipRect * static_cast<double>(rects + 1); }
+double Playback::ClipWork(const ClipRegion& clip) { return ClipWork(clip.rects().size()); }
+double Playback::ClipWork(const std::optional<ClipRegion>& clip) { return clip ? ClipWork(*clip) : ClipWork(0); }
+
+
 void Playback::SetMetaClip(std::optional<ClipRegion> clip) {
   if (clip && clip->rects().size() > kMaxClipRects) return;  // too fragmented: the clip stays as it was
+  if (!Spend(ClipWork(clip) * static_cast<double>(base_.rects().size() + 1))) return;
   state_.metaClip = std::move(clip);
   effectiveClip_ = base_;
   if (state_.metaClip) effectiveClip_.Intersect(*state_.metaClip);
@@ -306,31 +318,68 @@ ClipRegion Playback::FrameRegion(std::span<const Rect> frameRects) const {
   return ClipRegion::FromRects(rects);
 }
 
+ClipRegion Playback::CurrentClip() const { return state_.metaClip ? *state_.metaClip : ClipRegion(base_.Bounds()); }
+
 void Playback::IntersectClipRect(PointD a, PointD b) {
-  ClipRegion clip = state_.metaClip ? *state_.metaClip : ClipRegion(base_.Bounds());
+  ClipRegion clip = CurrentClip();
+  if (!Spend(ClipWork(clip))) return;
   clip.Intersect(DeviceBox(a, b));
   SetMetaClip(std::move(clip));
 }
 
 void Playback::ExcludeClipRect(PointD a, PointD b) {
-  ClipRegion clip = state_.metaClip ? *state_.metaClip : ClipRegion(base_.Bounds());
+  ClipRegion clip = CurrentClip();
+  if (!Spend(ClipWork(clip))) return;
   clip.Subtract(DeviceBox(a, b));
   SetMetaClip(std::move(clip));
 }
 
+// Rectangle by rectangle, each step paid for; pieces beyond kMaxClipRects
+// give up as a result of that many would.
+bool Playback::SubtractPaid(ClipRegion& from, const ClipRegion& cut) {
+  for (const Rect& r : cut.rects()) {
+    if (!Spend(ClipWork(from))) return false;
+    from.Subtract(r);
+    if (from.rects().size() > kMaxClipRects) return false;
+  }
+  return true;
+}
+
+bool Playback::IntersectPaid(ClipRegion& region, const ClipRegion& other) {
+  std::vector<Rect> common;
+  for (const Rect& mine : region.rects()) {
+    if (!Spend(ClipWork(other))) return false;
+    ClipRegion part = other;
+    part.Intersect(mine);
+    common.insert(common.end(), part.rects().begin(), part.rects().end());
+    if (common.size() > kMaxClipRects) return false;
+  }
+  region = ClipRegion::FromRects(common);
+  return true;
+}
+
 void Playback::SelectClipRegion(std::span<const Rect> frameRects, uint32_t mode) {
+  if (!Spend(ClipWork(frameRects.size()))) return;
   const ClipRegion region = FrameRegion(frameRects);
-  ClipRegion current = state_.metaClip ? *state_.metaClip : ClipRegion(base_.Bounds());
+  ClipRegion current = CurrentClip();
   switch (mode) {
     case kRgnCopy: SetMetaClip(region); return;
-    case kRgnAnd: current.Intersect(region); break;
-    case kRgnOr: current.Unite(region); break;
-    case kRgnDiff: current.Subtract(region); break;
+    case kRgnAnd:
+      if (!IntersectPaid(current, region)) return;
+      break;
+    case kRgnOr: {
+      ClipRegion added = region;
+      if (!SubtractPaid(added, current)) return;
+      current = Joined(current, added);
+      break;
+    }
+    case kRgnDiff:
+      if (!SubtractPaid(current, region)) return;
+      break;
     case kRgnXor: {
       ClipRegion outside = region;
-      outside.Subtract(current);
-      current.Subtract(region);
-      current.Unite(outside);
+      if (!SubtractPaid(outside, current) || !SubtractPaid(current, region)) return;
+      current = Joined(current, outside);
       break;
     }
     default: return;
@@ -341,7 +390,7 @@ void Playback::SelectClipRegion(std::span<const Rect> frameRects, uint32_t mode)
 void Playback::ResetClip() { SetMetaClip(std::nullopt); }
 
 void Playback::OffsetClipRegion(PointD by) {
-  if (!state_.metaClip) return;
+  if (!state_.metaClip || !Spend(ClipWork(state_.metaClip))) return;
   const PointD d = total_.ApplyVector(by);
   ClipRegion moved = *state_.metaClip;
   moved.Offset(DevicePixel(d.x), DevicePixel(d.y));
@@ -366,11 +415,35 @@ int32_t Playback::DevicePenWidth(const MetaPen& pen) const {
 bool Playback::Afford(const Rect& bounds, double work) {
   const Rect inside = bounds.Normalized().Intersected(effectiveClip_.Bounds());
   const double area = inside.IsEmpty() ? 1.0 : static_cast<double>(inside.Width() + 1) * (inside.Height() + 1);
-  if (area + work > workLeft_) {
+  return Spend(area + work + kWorkPerCall + ClipWork(effectiveClip_));
+}
+
+double Playback::LinePixels(std::span<const Point> points, bool closed) const {
+  // A segment sets no more pixels than the clip is long, each as wide as the pen.
+  const Rect& bounds = effectiveClip_.Bounds();
+  const double reach = static_cast<double>(std::max(bounds.Width(), bounds.Height()));
+  const double width = std::max(1, DevicePenWidth(state_.pen));
+  double pixels = 0;
+  for (size_t i = 0; i < points.size(); ++i) {
+    if (i + 1 == points.size() && !closed) break;
+    const Point a = points[i], b = points[(i + 1) % points.size()];
+    const double length = static_cast<double>(std::max(std::llabs(int64_t{b.x} - a.x), std::llabs(int64_t{b.y} - a.y)));
+    pixels += std::min(length, reach) * width;
+  }
+  return kWorkPerLinePixel * pixels;
+}
+
+double Playback::PointWork() const {
+  // A line's segments are traced rectangle by rectangle of a clip of several.
+  return kWorkPerPoint + (effectiveClip_.rects().size() > 1 ? ClipWork(effectiveClip_) : 0);
+}
+
+bool Playback::Spend(double work) {
+  if (work > workLeft_) {
     workLeft_ = 0;
     return false;
   }
-  workLeft_ -= area + work;
+  workLeft_ -= work;
   return true;
 }
 
@@ -411,19 +484,21 @@ void Playback::RealizeBrush(const MetaBrush& brush) {
   realizedBrush_ = Reselect(object, stock < 0, brushObject_) ? std::optional(key) : std::nullopt;
 }
 
-void Playback::RealizeFont() {
+bool Playback::RealizeFont() {
   const bool stock = state_.stockFont;
   const LogFont device = stock ? LogFont{} : DeviceFontOf(state_.font, total_);
   if (realizedFont_ && realizedFont_->first == stock &&
       std::memcmp(&realizedFont_->second, &device, sizeof device) == 0) {
-    return;
+    return true;
   }
+  if (!Spend(kWorkPerFont)) return false;
   const GdiObject object = stock ? dc_.GetStockObject(kStockSystemFont) : dc_.CreateFontIndirect(device);
   if (Reselect(object, !stock, fontObject_)) {
     realizedFont_.emplace(stock, device);
   } else {
     realizedFont_.reset();
   }
+  return true;
 }
 
 int32_t Playback::RealizedFontHeight() const {
@@ -435,6 +510,7 @@ int32_t Playback::RealizedFontHeight() const {
 bool Playback::Prepare(bool pen, bool brush, bool font) {
   if (!total_.IsFinite() || effectiveClip_.IsEmpty()) return false;
   if (clipDirty_) {
+    if (!Spend(ClipWork(effectiveClip_))) return false;
     dc_.SelectClipRgn(&effectiveClip_);
     clipDirty_ = false;
   }
@@ -448,7 +524,7 @@ bool Playback::Prepare(bool pen, bool brush, bool font) {
     const uint32_t align = state_.textAlign & (kTaUpdateCp | kTaHorizontalMask | kTaVerticalMask);
     if (dc_.GetTextAlign() != align) dc_.SetTextAlign(align);
     if (dc_.GetTextColor() != state_.textColor) dc_.SetTextColor(state_.textColor);
-    RealizeFont();
+    if (!RealizeFont()) return false;
   }
   return true;
 }

@@ -25,6 +25,7 @@
 #include "platform/metafile/affine.h"
 #include "platform/metafile/box_clipping.h"
 #include "platform/metafile/dib_decoder.h"
+#include "platform/metafile/free_slots.h"
 
 namespace kv {
 
@@ -127,8 +128,13 @@ class Playback {
 
   // Whether the picture's drawing budget is spent: nothing more is drawn.
   bool Exhausted() const { return workLeft_ <= 0; }
+  // Takes work that is not drawing (a record's handling, a table entry, a
+  // clip's rectangles) from the budget; false, and the budget spent, when
+  // there is not enough left.
+  bool Spend(double work);
 
-  // ---- Object table (index 0 upward; EMF keeps 0 for itself).
+  // ---- Object table (index 0 upward; EMF keeps 0 for itself). Storing an
+  // object takes kWorkPerObject from the budget.
   void SetObjectTableSize(uint32_t entries);
   bool StoreObject(uint32_t index, const MetaObject& object);
   // The lowest free index (WMF places its objects there), or none when full.
@@ -153,7 +159,6 @@ class Playback {
   void SetViewportOrg(PointD origin);
   void SetViewportExt(PointD extent);
   void OffsetWindowOrg(PointD by);
-  void OffsetViewportOrg(PointD by);
   void ScaleWindowExt(double xNum, double xDenom, double yNum, double yDenom);
   void ScaleViewportExt(double xNum, double xDenom, double yNum, double yDenom);
   void SetWorldTransform(const Affine& transform);
@@ -261,8 +266,18 @@ class Playback {
   bool ArcCounterClockwiseInLogical() const;
   bool DeviceArcCounterClockwise() const;
 
-  // Clipping.
+  // Clipping. Each operation takes its rectangles' work from the budget,
+  // and does nothing when that is spent.
+  static double ClipWork(size_t rects);
+  static double ClipWork(const ClipRegion& clip);
+  static double ClipWork(const std::optional<ClipRegion>& clip);
   void SetMetaClip(std::optional<ClipRegion> clip);
+  // The metafile's clip, or the base's bounds when it has none of its own.
+  ClipRegion CurrentClip() const;
+  // Combine step by step; false (the region then unusable) when the budget
+  // is spent or the pieces grow beyond kMaxClipRects.
+  bool SubtractPaid(ClipRegion& from, const ClipRegion& cut);
+  bool IntersectPaid(ClipRegion& region, const ClipRegion& other);
   Rect DeviceBox(PointD a, PointD b) const;
   ClipRegion FrameRegion(std::span<const Rect> frameRects) const;
   const ClipRegion& EffectiveClip() const { return effectiveClip_; }
@@ -271,7 +286,8 @@ class Playback {
   bool Prepare(bool pen, bool brush, bool font);
   void RealizePen(const MetaPen& pen);
   void RealizeBrush(const MetaBrush& brush);
-  void RealizeFont();
+  // False when the budget cannot pay for a new font.
+  bool RealizeFont();
   // The cell height in pixels of the font the Dc has (16 for the stock one).
   int32_t RealizedFontHeight() const;
   // Selects what the Dc is to draw with and deletes the object made for
@@ -280,8 +296,14 @@ class Playback {
   bool Reselect(GdiObject object, bool made, GdiObject& slot);
   int32_t DevicePenWidth(const MetaPen& pen) const;
   // Whether a shape covering `bounds` (device pixels) may still be drawn:
-  // its part within the clip and `work` are taken from the picture's budget.
+  // its part within the clip, `work`, the call to the device and its going
+  // through the clip are taken from the picture's budget.
   bool Afford(const Rect& bounds, double work = 0);
+  // What each point of a line or outline costs in the clip in force.
+  double PointWork() const;
+  // What setting the pixels costs that a line through the points (back to
+  // the first when closed) can set inside the clip.
+  double LinePixels(std::span<const Point> points, bool closed) const;
   BoxD GuardBox() const;
 
   // Shapes: figures go to the open path, or are drawn.
@@ -319,6 +341,7 @@ class Playback {
   std::vector<State> saved_;
   std::vector<MetaObject> objects_;
   uint32_t objectTableSize_ = 0;
+  FreeSlots freeSlots_;
 
   Affine total_;
   ClipRegion effectiveClip_;

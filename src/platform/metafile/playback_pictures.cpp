@@ -71,6 +71,7 @@ void Playback::TextOut(PointD reference, std::string_view text, uint32_t options
   if (text.empty()) return;
   const bool clipped = rect && (options & kEtoClipped) != 0;
   if (clipped) {
+    if (!Spend(ClipWork(effectiveClip_))) return;
     ClipRegion inside = effectiveClip_;
     inside.Intersect(DeviceBox(rect->first, rect->second));
     dc_.SelectClipRgn(&inside);

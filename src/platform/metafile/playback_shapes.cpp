@@ -127,10 +127,10 @@ void Playback::StrokeFigures(const std::vector<Figure>& figures) {
     std::vector<PointD> line = figure.points;
     if (figure.closed) line.push_back(line.front());
     // Every point the shape had counts, also those cut away.
-    const double work = kWorkPerPoint * static_cast<double>(line.size());
+    double work = PointWork() * static_cast<double>(line.size());
     if (InsideGuard(line)) {
       const std::vector<Point> pixels = ToPixels(line);
-      if (Afford(BoundsOf(pixels), work)) dc_.Polyline(pixels);
+      if (Afford(BoundsOf(pixels), work + LinePixels(pixels, false))) dc_.Polyline(pixels);
       continue;
     }
     const std::vector<std::vector<PointD>> runs = ClipPolylineToBox(line, guard);
@@ -139,6 +139,7 @@ void Playback::StrokeFigures(const std::vector<Figure>& figures) {
     for (const std::vector<PointD>& run : runs) {
       pixelRuns.push_back(ToPixels(run));
       all.insert(all.end(), pixelRuns.back().begin(), pixelRuns.back().end());
+      work += LinePixels(pixelRuns.back(), false);
     }
     if (!Afford(BoundsOf(all), work)) return;
     for (const std::vector<Point>& run : pixelRuns) dc_.Polyline(run);
@@ -153,10 +154,11 @@ void Playback::FillFigures(const std::vector<Figure>& figures, bool withPen) {
   std::vector<int32_t> counts;
   double work = 0;
   for (const Figure& figure : figures) {
-    work += kWorkPerPoint * static_cast<double>(figure.points.size());
+    work += PointWork() * static_cast<double>(figure.points.size());
     const std::vector<Point> ring =
         ToPixels(InsideGuard(figure.points) ? figure.points : ClipPolygonToBox(figure.points, guard));
     if (ring.size() < 2) continue;
+    if (withPen) work += LinePixels(ring, true);
     points.insert(points.end(), ring.begin(), ring.end());
     counts.push_back(static_cast<int32_t>(ring.size()));
   }
@@ -391,7 +393,7 @@ void Playback::SetPixel(PointD p, ColorRef color) {
   const PointD device = ToDevice(p);
   if (!FitsDevice({device})) return;
   const Point pixel = DevicePoint(device);
-  dc_.SetPixelV(pixel.x, pixel.y, color);
+  if (Afford({pixel.x, pixel.y, pixel.x, pixel.y})) dc_.SetPixelV(pixel.x, pixel.y, color);
 }
 
 void Playback::PatBlt(PointD origin, PointD size, uint32_t rop) {
@@ -403,7 +405,7 @@ void Playback::PatBlt(PointD origin, PointD size, uint32_t rop) {
 }
 
 void Playback::FillRegion(std::span<const Rect> frameRects, std::optional<uint32_t> brushIndex) {
-  if (InPath()) return;
+  if (InPath() || !Spend(ClipWork(frameRects.size()))) return;
   const MetaBrush selected = state_.brush;
   if (brushIndex) {
     if (*brushIndex >= objects_.size() || objects_[*brushIndex].kind != MetaObjectKind::kBrush) return;

@@ -24,8 +24,10 @@ std::pair<PointD, PointD> CornersBRTL(const MetafileBytes& r, uint64_t offset) {
   return {{D(r.I16(offset + 6)), D(r.I16(offset + 4))}, {D(r.I16(offset + 2)), D(r.I16(offset))}};
 }
 
-bool ReadPoints(const MetafileBytes& r, uint64_t offset, uint64_t count, std::vector<PointD>* points) {
-  if (!r.Covers(offset, 4 * count)) return false;
+// False when the points are not all inside the record or the picture's
+// budget cannot pay for them.
+bool ReadPoints(Playback& p, const MetafileBytes& r, uint64_t offset, uint64_t count, std::vector<PointD>* points) {
+  if (!r.Covers(offset, 4 * count) || !p.Spend(kWorkPerPoint * static_cast<double>(count))) return false;
   points->clear();
   for (uint64_t i = 0; i < count; ++i) points->push_back(PointXY(r, offset + 4 * i));
   return true;
@@ -159,7 +161,7 @@ void PlayRecord(Playback& p, const MetafileBytes& r, uint16_t function) {
     case kMetaPolyline:
       if (has(8)) {
         std::vector<PointD> points;
-        if (!ReadPoints(r, 8, r.U16(6), &points)) break;
+        if (!ReadPoints(p, r, 8, r.U16(6), &points)) break;
         if (function == kMetaPolygon) {
           p.Polygon(points);
         } else {
@@ -178,7 +180,7 @@ void PlayRecord(Playback& p, const MetafileBytes& r, uint16_t function) {
           total += counts.back();
         }
         std::vector<PointD> points;
-        if (ReadPoints(r, 8 + 2 * polys, total, &points)) p.PolyPolygon(points, counts);
+        if (ReadPoints(p, r, 8 + 2 * polys, total, &points)) p.PolyPolygon(points, counts);
       }
       break;
     case kMetaTextOut:
@@ -318,6 +320,7 @@ bool ReadWmfPicture(std::span<const uint8_t> data, WmfPicture* picture) {
 void PlayWmfRecords(Playback& playback, const MetafileBytes& data, const WmfPicture& picture) {
   playback.SetObjectTableSize(picture.objects);
   ForEachRecord(data, picture.recordsOffset, [&playback](const MetafileBytes& r, uint16_t function) {
+    if (!playback.Spend(kWorkPerRecord)) return false;
     PlayRecord(playback, r, function);
     return !playback.Exhausted();
   });

@@ -1,16 +1,18 @@
 #include "platform/qt/application.h"
 
 #include <QApplication>
-#include <QPrintDialog>
 #include <algorithm>
 
 #include "platform/core/command_ids.h"
 #include "platform/core/document.h"
 #include "platform/core/recent_files.h"
+#include "platform/core/same_file.h"
 #include "platform/core/strings.h"
 #include "platform/qt/current_printer.h"
 #include "platform/qt/document_template.h"
 #include "platform/qt/main_frame_window.h"
+#include "platform/qt/print_setup_dialog.h"
+#include "platform/qt/qt_prompter.h"
 
 namespace kv {
 
@@ -35,16 +37,13 @@ Application::Application(QString organization, QString name)
     ui.Enable(ui.id() - ID_FILE_RECENT_FIRST < recentFiles_->Entries().size());
   });
   HandleCommand(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
-  HandleUpdate(ID_FILE_PRINT_SETUP, [](CommandUi& ui) { ui.Enable(CurrentPrinter() != nullptr); });
   HandleCommand(ID_APP_EXIT, [this] {
     if (MainFrameWindow* main = MainFrame()) main->close();
   });
 }
 
 void Application::OnFilePrintSetup() {
-  QPrinter* printer = CurrentPrinter();
-  if (!printer) return;
-  QPrintDialog dialog(printer, MainFrame());
+  PrintSetupDialog dialog(MainFrame());
   dialog.exec();
 }
 
@@ -56,14 +55,14 @@ Application::~Application() {
 
 int Application::Run(int& argc, char** argv) {
   QApplication qt(argc, argv);
-  prompter_.Install();
+  QtPrompter prompter(RunAttendance());
+  prompter.Install();
   if (InitInstance()) QApplication::exec();
   // Gone already after a normal close; left over when start-up failed.
   delete MainFrame();
   const int code = ExitInstance();
   templates_.clear();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  SetPrompter(nullptr);
   return code;
 }
 
@@ -86,7 +85,7 @@ std::vector<DocumentTemplate*> Application::Templates() const {
 Document* Application::OpenDocumentFile(std::string_view path) {
   for (const auto& each : templates_) {
     for (Document* document : each->Documents()) {
-      if (EqualIgnoringAsciiCase(document->GetPathName(), path)) {
+      if (!document->GetPathName().empty() && NameSameFile(document->GetPathName(), path)) {
         DocumentTemplate::ActivateFirstView(*document);
         return document;
       }
@@ -125,10 +124,6 @@ int32_t Application::GetProfileInt(std::string_view section, std::string_view ke
 
 std::string Application::GetProfileString(std::string_view section, std::string_view key, std::string_view fallback) {
   return GetProfile().GetString(section, key, fallback);
-}
-
-void Application::WriteProfileInt(std::string_view section, std::string_view key, int32_t value) {
-  GetProfile().WriteInt(section, key, value);
 }
 
 void Application::WriteProfileString(std::string_view section, std::string_view key, std::string_view value) {

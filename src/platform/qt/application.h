@@ -15,7 +15,7 @@
 
 #include "platform/core/command_target.h"
 #include "platform/qt/profile.h"
-#include "platform/qt/qt_prompter.h"
+#include "platform/core/user_prompt.h"
 #include "platform/qt/recent_file_list.h"
 
 namespace kv {
@@ -33,9 +33,12 @@ class Application : public CommandTarget {
   // The application while one exists.
   static Application* Instance();
 
-  // Makes the Qt application, installs the prompter, then InitInstance; the
-  // event loop runs only when that returns true. The result of ExitInstance.
+  // Makes the Qt application, installs the prompter for the run's
+  // attendance, then InitInstance; the event loop runs only when that
+  // returns true. The result of ExitInstance.
   int Run(int& argc, char** argv);
+  // Whether someone watches this run; decided once, before start-up.
+  virtual Attendance RunAttendance() const { return Attendance::Attended; }
   // Brings the program up; false ends it.
   virtual bool InitInstance() { return true; }
   // Takes it down: writes the recent-file list. The process's exit code.
@@ -45,7 +48,7 @@ class Application : public CommandTarget {
 
   DocumentTemplate* AddDocTemplate(std::unique_ptr<DocumentTemplate> documentTemplate);
   std::vector<DocumentTemplate*> Templates() const;
-  // The open document with that path (letter case aside) has its window
+  // The open document of the same file (NameSameFile) has its window
   // activated; otherwise the first template opens the file. Null on failure.
   virtual Document* OpenDocumentFile(std::string_view path);
   bool SaveAllModified();
@@ -53,9 +56,8 @@ class Application : public CommandTarget {
 
   MainFrameWindow* MainFrame() const;
 
-  // Command ID_FILE_PRINT_SETUP: the print setup of the current printer,
-  // which later print jobs use without a dialog. Disabled while the system
-  // has no printer.
+  // Command ID_FILE_PRINT_SETUP: the printer set-up, whose choice later
+  // print jobs use without a dialog (print_setup_dialog.h).
   void OnFilePrintSetup();
 
   // ---- Profile and recent files.
@@ -65,7 +67,6 @@ class Application : public CommandTarget {
   Profile& GetProfile();
   int32_t GetProfileInt(std::string_view section, std::string_view key, int32_t fallback);
   std::string GetProfileString(std::string_view section, std::string_view key, std::string_view fallback = {});
-  void WriteProfileInt(std::string_view section, std::string_view key, int32_t value);
   void WriteProfileString(std::string_view section, std::string_view key, std::string_view value);
 
   // Reads the recent-file list of that many entries from the profile.
@@ -76,8 +77,6 @@ class Application : public CommandTarget {
   // override may refuse some.
   virtual void AddToRecentFileList(std::string_view path);
 
-  QtPrompter& prompter() { return prompter_; }
-
  private:
   void OpenRecentFile(size_t index);
 
@@ -86,7 +85,6 @@ class Application : public CommandTarget {
   std::vector<std::unique_ptr<DocumentTemplate>> templates_;
   std::unique_ptr<Profile> profile_;
   std::unique_ptr<RecentFileList> recentFiles_;
-  QtPrompter prompter_;
 };
 
 }  // namespace kv

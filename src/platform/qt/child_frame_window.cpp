@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QMdiArea>
 #include <algorithm>
 #include <string>
 
@@ -80,15 +79,12 @@ void ChildFrameWindow::DestroyWindow() {
   if (destroying_) return;
   destroying_ = true;
   if (view_) view_->Detach();
-  hide();
-  if (QMdiArea* area = mdiArea()) {
-    QWidget* owner = area->window();
-    area->removeSubWindow(this);
-    // Kept by the main window until the event loop deletes it.
-    setParent(owner);
+  MainFrameWindow* main = MainFrameWindow::Instance();
+  if (main && mdiArea() == main->mdiArea()) {
+    main->RemoveChildFrame(this);
+  } else {
     hide();
   }
-  if (MainFrameWindow* main = MainFrameWindow::Instance()) main->OnChildFrameGone(this);
   deleteLater();
 }
 
@@ -98,12 +94,14 @@ void ChildFrameWindow::ActivateFrame(int32_t command) {
   } else if (!shown_) {
     shown_ = true;
     MainFrameWindow* main = MainFrameWindow::Instance();
-    const ChildFrameWindow* active = main ? main->MDIGetActive() : nullptr;
     if (openMinimized_) {
       showMinimized();
-    } else if (createMaximized_ || (active && active != this && active->isMaximized())) {
+    } else if (main && (createMaximized_ || main->ChildrenMaximized())) {
+      main->MDIMaximize(this);
+    } else if (createMaximized_) {
       showMaximized();
     } else {
+      if (main) main->PlaceChildFrame(this);
       show();
     }
   } else if (isMinimized()) {
@@ -131,7 +129,10 @@ void ChildFrameWindow::UpdateFrameTitle() {
   const auto& views = document->Views();
   if (views.size() > 1) {
     const auto it = std::find(views.begin(), views.end(), static_cast<DocumentView*>(view_));
-    if (it != views.end()) title += ":" + std::to_string(it - views.begin() + 1);
+    if (it != views.end()) {
+      title += ':';
+      title += std::to_string(it - views.begin() + 1);
+    }
   }
   setWindowTitle(Cp1252ToQString(title));
 }

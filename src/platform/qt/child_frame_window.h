@@ -51,7 +51,12 @@ class ChildFrameWindow : public QMdiSubWindow, public CommandTarget {
   // Document windows of this kind open maximised.
   void SetCreateMaximized(bool maximized) { createMaximized_ = maximized; }
   bool createMaximized() const { return createMaximized_; }
-  // Shows the window in its opening state and makes it the active one.
+  // Whether the window has stood in a place of its own, not maximised.
+  bool HasOwnPlace() const { return hasOwnPlace_; }
+  void SetHasOwnPlace() { hasOwnPlace_ = true; }
+  // Shows the window in its opening state (maximised when it is made so, or
+  // while the main frame keeps its windows maximised) and makes it the
+  // active one.
   virtual void ActivateFrame(int32_t command = -1);
   void ShowWindow(int32_t command);
   bool IsIconic() const;
@@ -73,6 +78,7 @@ class ChildFrameWindow : public QMdiSubWindow, public CommandTarget {
   ScrollView* view_ = nullptr;
   DocumentTemplate* template_ = nullptr;
   bool createMaximized_ = false;
+  bool hasOwnPlace_ = false;
   bool openMinimized_ = false;
   bool shown_ = false;
   bool destroying_ = false;

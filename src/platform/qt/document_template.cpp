@@ -6,6 +6,7 @@
 #include "platform/core/resource_source.h"
 #include "platform/qt/child_frame_window.h"
 #include "platform/qt/main_frame_window.h"
+#include "platform/qt/resource_image.h"
 #include "platform/qt/scroll_view.h"
 
 namespace kv {
@@ -92,8 +93,9 @@ Document* DocumentTemplate::OpenDocumentFile(const std::string* path, bool makeV
   } else if (ready) {
     // The loader sees its own path; it may replace it.
     document->SetPathName(*path, false);
+    const std::string full = document->GetPathName();
     ready = document->OnOpenDocument(*path);
-    if (ready && document->GetPathName() == *path) AddToRecentFileList(*path);
+    if (ready && document->GetPathName() == full) AddToRecentFileList(full);
   }
   if (!ready) {
     // Its window goes with it.
@@ -108,6 +110,7 @@ ChildFrameWindow* DocumentTemplate::CreateNewFrame(Document& document) {
   ChildFrameWindow* frame = makeFrame_ ? makeFrame_() : nullptr;
   if (!frame) return nullptr;
   frame->SetTemplate(this);
+  if (const QIcon icon = LoadResourceIcon(resourceId_); !icon.isNull()) frame->setWindowIcon(icon);
   if (MainFrameWindow* main = MainFrameWindow::Instance()) main->AddChildFrame(frame);
   ScrollView* view = makeView_ ? makeView_() : nullptr;
   if (!view) {

@@ -50,8 +50,8 @@ class DocumentTemplate {
   // Takes the document off the list; null when it is not there.
   virtual std::unique_ptr<Document> RemoveDocument(Document* document);
 
-  // A window with a new view of the document, not shown yet; null when the
-  // frame or the view refuses to be made (OnCreate -1).
+  // A window with a new view of the document and the template's icon, not
+  // shown yet; null when the frame or the view refuses to be made (OnCreate -1).
   ChildFrameWindow* CreateNewFrame(Document& document);
   // Initial update of the frame's view, then the frame shown and activated
   // (only with makeVisible), then its title.

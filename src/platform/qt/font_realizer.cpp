@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -21,6 +22,21 @@ namespace {
 constexpr int32_t kDefaultCellPixels = 16;
 constexpr size_t kMaxCachedFonts = 1024;
 constexpr int kProbePixels = 256;
+
+// The average character width as the old font tables defined it: the
+// advances of the lowercase letters and the space, weighted by how often
+// they occur in text, per thousand. Newer fonts store an average over all
+// their glyphs instead, which is much wider.
+struct LetterWeight {
+  char letter;
+  int weight;
+};
+constexpr LetterWeight kAverageWidthWeights[] = {
+    {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14}, {'h', 42}, {'i', 63},
+    {'j', 3},  {'k', 6},  {'l', 35}, {'m', 20}, {'n', 56},  {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49},
+    {'s', 56}, {'t', 71}, {'u', 31}, {'v', 10}, {'w', 18},  {'x', 3},  {'y', 18}, {'z', 2},  {' ', 166},
+};
+constexpr int kAverageWidthWeightSum = 1000;
 
 // The design metrics of a face, in font units.
 struct FaceMetrics {
@@ -37,6 +53,24 @@ int BigEndian16(const QByteArray& table, int offset, bool isSigned) {
   return isSigned && value >= 0x8000 ? value - 0x10000 : value;
 }
 
+// The weighted average of the face's own advances, in font units; nothing
+// when the face lacks one of the letters.
+std::optional<double> WeightedAverageWidth(QRawFont raw) {
+  raw.setPixelSize(raw.unitsPerEm());  // advances in font units
+  QString letters;
+  for (const LetterWeight& w : kAverageWidthWeights) letters += QLatin1Char(w.letter);
+  const QList<quint32> glyphs = raw.glyphIndexesForString(letters);
+  if (glyphs.size() != letters.size()) return std::nullopt;
+  const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+  if (advances.size() != glyphs.size()) return std::nullopt;
+  int64_t sum = 0;
+  for (qsizetype i = 0; i < glyphs.size(); ++i) {
+    if (glyphs[i] == 0) return std::nullopt;
+    sum += std::llround(advances[i].x()) * kAverageWidthWeights[i].weight;
+  }
+  return static_cast<double>(sum / kAverageWidthWeightSum);
+}
+
 FaceMetrics MeasureFace(const QFont& face) {
   QFont probe = face;
   probe.setPixelSize(kProbePixels);
@@ -45,7 +79,7 @@ FaceMetrics MeasureFace(const QFont& face) {
   const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
   if (raw.isValid() && raw.unitsPerEm() > 0 && os2.size() >= 78) {
     m.unitsPerEm = raw.unitsPerEm();
-    m.averageWidth = BigEndian16(os2, 2, true);
+    m.averageWidth = WeightedAverageWidth(raw).value_or(BigEndian16(os2, 2, true));
     m.winAscent = BigEndian16(os2, 74, false);
     m.winDescent = BigEndian16(os2, 76, false);
     const QByteArray hhea = raw.fontTable("hhea");
@@ -110,10 +144,11 @@ RealizedFont Realize(const LogFont& lf) {
   out.ascent = Scale(face.winAscent, out.em, face.unitsPerEm);
   out.descent = Scale(face.winDescent, out.em, face.unitsPerEm);
   out.externalLeading = Scale(face.lineGapExtra, out.em, face.unitsPerEm);
+  const double naturalPixels = std::max(1.0, face.averageWidth * out.em / face.unitsPerEm);
   const int32_t naturalWidth = std::max(1, Scale(face.averageWidth, out.em, face.unitsPerEm));
   if (lf.lfWidth != 0) {
     const int64_t width = std::llabs(lf.lfWidth);
-    font.setStretch(static_cast<int>(std::clamp<int64_t>(std::llround(100.0 * width / naturalWidth), 1, 4000)));
+    font.setStretch(static_cast<int>(std::clamp<int64_t>(std::llround(100.0 * width / naturalPixels), 1, 4000)));
     out.aveCharWidth = static_cast<int32_t>(width);
   } else {
     out.aveCharWidth = naturalWidth;

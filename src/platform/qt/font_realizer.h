@@ -3,7 +3,9 @@
 //   lfHeight > 0 is the cell height: em = h x unitsPerEm / (winAscent + winDescent),
 //   lfHeight < 0 the em height, 0 a cell of 16 pixels;
 //   lfWidth (when not 0) the average character width, reached by stretching
-//   the font from its own average width (OS/2 xAvgCharWidth).
+//   the font from its own average width: the weighted average of the
+//   advances of a-z and the space (the old OS/2 definition; the stored
+//   xAvgCharWidth only for a face that lacks one of them).
 // Ascent and descent come from the font's Windows metrics (OS/2 winAscent
 // and winDescent), so cell heights match what the sheets were laid out with.
 // Faces resolve through fontconfig ("Arial" to Liberation Sans); an empty

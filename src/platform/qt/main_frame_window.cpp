@@ -1,9 +1,11 @@
 #include "platform/qt/main_frame_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
@@ -11,6 +13,7 @@
 #include "platform/core/command_ids.h"
 #include "platform/core/resource_source.h"
 #include "platform/qt/application.h"
+#include "platform/qt/child_frame_place.h"
 #include "platform/qt/child_frame_window.h"
 #include "platform/qt/command_chain.h"
 #include "platform/qt/cp1252_text.h"
@@ -30,6 +33,17 @@ MainFrameWindow* g_mainFrame = nullptr;
 
 MainFrameWindow* MainFrameWindow::Instance() { return g_mainFrame; }
 
+class MainFrameWindow::Arranging {
+ public:
+  explicit Arranging(MainFrameWindow& frame) : frame_(frame) { ++frame_.arranging_; }
+  ~Arranging() { --frame_.arranging_; }
+  Arranging(const Arranging&) = delete;
+  Arranging& operator=(const Arranging&) = delete;
+
+ private:
+  MainFrameWindow& frame_;
+};
+
 MainFrameWindow::MainFrameWindow() {
   g_mainFrame = this;
   auto* central = new QWidget(this);
@@ -37,11 +51,19 @@ MainFrameWindow::MainFrameWindow() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   mdi_ = new QMdiArea(central);
+  // When the active window goes, the one active before it comes forward.
+  mdi_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
   layout->addWidget(mdi_, 1);
   setCentralWidget(central);
   connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
     auto* frame = qobject_cast<ChildFrameWindow*>(window);
-    if (!frame || frame->IsDestroying() || frame == active_) return;
+    if (!frame || frame->IsDestroying()) return;
+    // A window that the area activates by itself comes forward as the frame's own would.
+    if (childrenMaximized_ && !arranging_ && !frame->isMaximized() && !frame->isMinimized()) {
+      const Arranging arranging(*this);
+      frame->showMaximized();
+    }
+    if (frame == active_) return;
     active_ = frame;
     OnUpdateFrameMenu();
   });
@@ -50,9 +72,8 @@ MainFrameWindow::MainFrameWindow() {
   HandleCommand(ID_WINDOW_NEW, [this] { OnNewWindow(); });
   HandleUpdate(ID_WINDOW_NEW, [this](CommandUi& ui) { ui.Enable(active_ != nullptr); });
   HandleCommand(ID_WINDOW_CASCADE, [this] {
-    for (ChildFrameWindow* frame : ChildFrames()) {
-      if (frame->isMaximized()) frame->showNormal();
-    }
+    const Arranging arranging(*this);
+    RestoreChildren();
     mdi_->cascadeSubWindows();
   });
   HandleUpdate(ID_WINDOW_CASCADE, anyChild);
@@ -65,6 +86,9 @@ MainFrameWindow::MainFrameWindow() {
 }
 
 MainFrameWindow::~MainFrameWindow() {
+  // The area and its windows go after this part of the frame: they report to it no more.
+  disconnect(mdi_, nullptr, this, nullptr);
+  for (QMdiSubWindow* window : mdi_->subWindowList()) disconnect(window, nullptr, this, nullptr);
   keys_.Clear();
   if (g_mainFrame == this) g_mainFrame = nullptr;
 }
@@ -74,7 +98,11 @@ bool MainFrameWindow::LoadFrame(uint32_t resourceId) {
   const std::string text = LoadResourceString(resourceId);
   setWindowTitle(Cp1252ToQString(std::string_view(text).substr(0, text.find('\n'))));
   const QIcon icon = LoadResourceIcon(resourceId);
-  if (!icon.isNull()) setWindowIcon(icon);
+  if (!icon.isNull()) {
+    setWindowIcon(icon);
+    // Message boxes and dialogs show the program's icon too.
+    QApplication::setWindowIcon(icon);
+  }
   menuId_ = 0;
   accelId_ = 0;
   OnUpdateFrameMenu();
@@ -109,6 +137,37 @@ void MainFrameWindow::DestroyWindow() {
 void MainFrameWindow::AddChildFrame(ChildFrameWindow* frame) {
   mdi_->addSubWindow(frame);
   frame->hide();
+  connect(frame, &QMdiSubWindow::windowStateChanged, this,
+          [this, frame](Qt::WindowStates before, Qt::WindowStates now) { OnChildStateChanged(frame, before, now); });
+}
+
+void MainFrameWindow::OnChildStateChanged(ChildFrameWindow* frame, Qt::WindowStates before, Qt::WindowStates now) {
+  if (frame->IsDestroying()) return;
+  const bool normal = !(now & (Qt::WindowMaximized | Qt::WindowMinimized));
+  // Made maximised, a window has no place of its own to come back to.
+  if (normal) PlaceChildFrame(frame);
+  if (arranging_) return;
+  if (now & Qt::WindowMaximized) {
+    childrenMaximized_ = true;
+    return;
+  }
+  // The user restores the active window: the others were maximised only through it.
+  if ((before & Qt::WindowMaximized) && normal && frame == mdi_->activeSubWindow()) {
+    const std::vector<ChildFrameWindow*> frames = ChildFrames();
+    if (std::none_of(frames.begin(), frames.end(), [](ChildFrameWindow* each) { return each->isMaximized(); })) {
+      childrenMaximized_ = false;
+    }
+  }
+}
+
+void MainFrameWindow::PlaceChildFrame(ChildFrameWindow* frame) {
+  if (!frame || frame->HasOwnPlace() || frame->isMaximized() || frame->isMinimized()) return;
+  const std::vector<ChildFrameWindow*> frames = ChildFrames();
+  const auto at = std::find(frames.begin(), frames.end(), frame);
+  const int index = static_cast<int>(at - frames.begin());
+  const int step = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
+  frame->setGeometry(DefaultChildPlace(mdi_->viewport()->size(), index, step, frame->minimumSizeHint()));
+  frame->SetHasOwnPlace();
 }
 
 std::vector<ChildFrameWindow*> MainFrameWindow::ChildFrames() const {
@@ -122,7 +181,14 @@ std::vector<ChildFrameWindow*> MainFrameWindow::ChildFrames() const {
 
 void MainFrameWindow::MDIActivate(ChildFrameWindow* frame) {
   if (!frame || frame->IsDestroying()) return;
-  mdi_->setActiveSubWindow(frame);
+  const uint64_t activation = ++activations_;
+  {
+    const Arranging arranging(*this);
+    if (childrenMaximized_ && !frame->isMaximized() && !frame->isMinimized()) frame->showMaximized();
+    mdi_->setActiveSubWindow(frame);
+  }
+  // The view's focus handler may have activated another window meanwhile: that one stays.
+  if (activation != activations_) return;
   if (active_ != frame) {
     active_ = frame;
     OnUpdateFrameMenu();
@@ -130,23 +196,43 @@ void MainFrameWindow::MDIActivate(ChildFrameWindow* frame) {
 }
 
 void MainFrameWindow::MDIMaximize(ChildFrameWindow* frame) {
-  if (frame && !frame->IsDestroying()) frame->showMaximized();
+  if (!frame || frame->IsDestroying()) return;
+  const Arranging arranging(*this);
+  childrenMaximized_ = true;
+  frame->showMaximized();
 }
 
 ScrollView* MainFrameWindow::GetActiveView() const { return active_ ? active_->GetActiveView() : nullptr; }
 
 Document* MainFrameWindow::GetActiveDocument() const { return active_ ? active_->GetActiveDocument() : nullptr; }
 
-void MainFrameWindow::OnChildFrameGone(ChildFrameWindow* frame) {
-  if (active_ && active_ != frame && !active_->IsDestroying()) return;
+void MainFrameWindow::RemoveChildFrame(ChildFrameWindow* frame) {
+  // The area may activate another window while this one goes.
+  const bool wasActive = !active_ || active_ == frame || active_->IsDestroying();
+  disconnect(frame, nullptr, this, nullptr);
+  {
+    const Arranging arranging(*this);
+    frame->hide();
+    mdi_->removeSubWindow(frame);
+    // Kept by the main window until the event loop deletes it.
+    frame->setParent(this);
+    frame->hide();
+  }
+  if (!wasActive) return;
   active_ = nullptr;
+  ChildFrameWindow* next = nullptr;
   auto* current = qobject_cast<ChildFrameWindow*>(mdi_->currentSubWindow());
   if (current && current != frame && !current->IsDestroying()) {
-    active_ = current;
+    next = current;
   } else if (const std::vector<ChildFrameWindow*> frames = ChildFrames(); !frames.empty()) {
-    active_ = frames.back();
+    next = frames.back();
   }
-  OnUpdateFrameMenu();
+  if (next && !destroying_) {
+    MDIActivate(next);
+  } else {
+    active_ = next;
+    OnUpdateFrameMenu();
+  }
 }
 
 void MainFrameWindow::OnNewWindow() {
@@ -157,7 +243,16 @@ void MainFrameWindow::OnNewWindow() {
   if (ChildFrameWindow* added = owner->CreateNewFrame(*document)) owner->InitialUpdateFrame(added, *document, true);
 }
 
+void MainFrameWindow::RestoreChildren() {
+  childrenMaximized_ = false;
+  for (ChildFrameWindow* frame : ChildFrames()) {
+    if (frame->isMaximized()) frame->showNormal();
+  }
+}
+
 void MainFrameWindow::TileChildren(Qt::Orientation orientation) {
+  const Arranging arranging(*this);
+  RestoreChildren();
   std::vector<ChildFrameWindow*> frames;
   for (ChildFrameWindow* frame : ChildFrames()) {
     if (frame->isVisible() && !frame->isMinimized()) frames.push_back(frame);
@@ -167,7 +262,6 @@ void MainFrameWindow::TileChildren(Qt::Orientation orientation) {
   const int n = static_cast<int>(frames.size());
   for (int i = 0; i < n; ++i) {
     ChildFrameWindow* frame = frames[static_cast<size_t>(i)];
-    if (frame->isMaximized()) frame->showNormal();
     if (orientation == Qt::Horizontal) {  // one above the other, each the full width
       const int top = area.height() * i / n;
       frame->setGeometry(0, top, area.width(), area.height() * (i + 1) / n - top);

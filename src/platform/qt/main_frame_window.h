@@ -6,6 +6,11 @@
 // active. Menu commands and keys go through the command chain of the active
 // view (command_chain.h). The frame itself handles the Window menu: new
 // window, cascade, tile horizontally and vertically, arrange icons.
+//
+// Once one document window is maximised, the frame keeps them maximised: a
+// window that is made, shown or activated then is maximised too, and when
+// the active one closes the next one comes forward maximised. Cascade, the
+// tiles and the user's restoring of the active window end that.
 
 #include <QMainWindow>
 #include <QMdiArea>
@@ -46,7 +51,8 @@ class MainFrameWindow : public QMainWindow, public CommandTarget {
   static MainFrameWindow* Instance();
 
   // Title (the text of the resource up to its first line feed), menu, keys
-  // and icon of the resource, then OnCreate. False when OnCreate fails.
+  // and icon of the resource (also the application's), then OnCreate. False
+  // when OnCreate fails.
   bool LoadFrame(uint32_t resourceId);
   uint32_t resourceId() const { return resourceId_; }
 
@@ -67,10 +73,17 @@ class MainFrameWindow : public QMainWindow, public CommandTarget {
   ChildFrameWindow* MDIGetActive() const { return active_; }
   void MDIActivate(ChildFrameWindow* frame);
   void MDIMaximize(ChildFrameWindow* frame);
+  // True while document windows are kept maximised.
+  bool ChildrenMaximized() const { return childrenMaximized_; }
+  // Gives a document window that is neither maximised nor minimised, and has
+  // no place of its own yet, the default place (child_frame_place.h).
+  void PlaceChildFrame(ChildFrameWindow* frame);
   ScrollView* GetActiveView() const;
   Document* GetActiveDocument() const;
-  // A document window is going away.
-  void OnChildFrameGone(ChildFrameWindow* frame);
+  // Takes a document window that goes out of the area; when it was the
+  // active one, the next window becomes active (maximised while windows are
+  // kept so).
+  void RemoveChildFrame(ChildFrameWindow* frame);
 
   // ---- Bars.
 
@@ -100,7 +113,14 @@ class MainFrameWindow : public QMainWindow, public CommandTarget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Window state changes that the frame itself makes (activating,
+  // maximising, arranging, removing) are not the user's.
+  class Arranging;
+
   MenuCallbacks Callbacks();
+  void OnChildStateChanged(ChildFrameWindow* frame, Qt::WindowStates before, Qt::WindowStates now);
+  // Cascade and the tiles: every window back to normal, none kept maximised.
+  void RestoreChildren();
   void TileChildren(Qt::Orientation orientation);
   void ArrangeIcons();
   void OnNewWindow();
@@ -112,6 +132,9 @@ class MainFrameWindow : public QMainWindow, public CommandTarget {
   uint32_t accelId_ = 0;
   AcceleratorKeys keys_;
   QPointer<ChildFrameWindow> active_;
+  bool childrenMaximized_ = false;
+  int arranging_ = 0;
+  uint64_t activations_ = 0;
   bool destroying_ = false;
 };
 

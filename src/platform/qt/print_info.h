@@ -1,14 +1,14 @@
 #pragma once
 // What a print job carries from its preparation to its page: the page
-// range (one page here), whether it is a preview, the printer it goes to
-// and the printable area of the page in MM_LOMETRIC units (left and top 0,
-// right the width, bottom the negated height).
+// range (one page here), whether it is a preview, and the printable area
+// of the page in MM_LOMETRIC units (left and top 0, right the width, bottom
+// the negated height).
 
 #include <cstdint>
 
 #include "platform/gdi/dc.h"
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace kv {
 
@@ -20,11 +20,10 @@ struct PrintInfo {
   int32_t maxPage = 1;
   int32_t currentPage = 1;
   bool m_bPreview = false;
-  QPrinter* printer = nullptr;  // not owned
   Rect m_rectDraw;
 };
 
-// The printer's printable area in tenths of a millimetre, as m_rectDraw holds it.
-Rect PrintableArea(const QPrinter& printer);
+// The page's printable area in tenths of a millimetre, as m_rectDraw holds it.
+Rect PrintableArea(const QPagedPaintDevice& page);
 
 }  // namespace kv

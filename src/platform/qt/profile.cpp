@@ -54,7 +54,6 @@ void Profile::WriteString(std::string_view section, std::string_view key, std::s
   settings_->setValue(KeyOf(section, key), Cp1252ToQString(value));
 }
 
-void Profile::Remove(std::string_view section, std::string_view key) { settings_->remove(KeyOf(section, key)); }
 
 void Profile::Sync() { settings_->sync(); }
 

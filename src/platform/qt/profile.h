@@ -25,7 +25,6 @@ class Profile {
   std::string GetString(std::string_view section, std::string_view key, std::string_view fallback = {}) const;
   void WriteInt(std::string_view section, std::string_view key, int32_t value);
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
-  void Remove(std::string_view section, std::string_view key);
   // Writes pending changes to the store.
   void Sync();
 

@@ -13,12 +13,54 @@
 #include "platform/gdi/cosmetic_line.h"
 #include "platform/gdi/gdi_constants.h"
 #include "platform/gdi/raster_op.h"
+#include "platform/gdi/round_shape.h"
 #include "platform/gdi/text_placement.h"
 #include "platform/qt/cp1252_text.h"
 #include "platform/qt/qpainter_terms.h"
 #include "platform/qt/text_measures.h"
 
 namespace kv {
+
+// One-pixel pens written straight into a 32-bit image: the pen's colour on
+// a dash, the background colour in a gap when the background is opaque,
+// each combined with the pixel by the ROP2, only inside the clip.
+class PenPixels {
+ public:
+  PenPixels(uint32_t* bits, qsizetype stride, const ClipRegion& clip, const std::optional<Rect>& output, int32_t rop,
+            bool opaque, uint32_t penPixel, uint32_t gapPixel)
+      : bits_(bits), stride_(stride), clip_(clip), rop_(rop), opaque_(opaque), penPixel_(penPixel), gapPixel_(gapPixel) {
+    const std::span<const Rect> rects = clip.rects();
+    oneRect_ = rects.size() == 1;
+    bounds_ = rects.empty() ? Rect{} : oneRect_ ? rects[0] : clip.Bounds();
+    if (output) bounds_ = bounds_.Intersected(*output);
+  }
+  bool Empty() const { return bounds_.IsEmpty(); }
+  // Where pixels may be written: the clip's bounds within the output rows.
+  const Rect& Bounds() const { return bounds_; }
+  void operator()(int64_t x, int64_t y, bool on) const {
+    if (x < bounds_.left || x >= bounds_.right || y < bounds_.top || y >= bounds_.bottom) return;
+    const Point p{static_cast<int32_t>(x), static_cast<int32_t>(y)};
+    if (!oneRect_ && !clip_.Contains(p)) return;
+    PutInside(p.x, p.y, on);
+  }
+  // A pixel already known to lie inside the clip.
+  void PutInside(int32_t x, int32_t y, bool on) const {
+    if (!on && !opaque_) return;
+    uint32_t& pixel = bits_[y * stride_ + x];
+    const uint32_t source = on ? penPixel_ : gapPixel_;
+    pixel = rop_ == kRop2CopyPen ? source : 0xFF000000u | ApplyRop2(rop_, source, pixel);
+  }
+
+ private:
+  uint32_t* bits_;
+  qsizetype stride_;
+  const ClipRegion& clip_;
+  int32_t rop_;
+  bool opaque_;
+  uint32_t penPixel_, gapPixel_;
+  bool oneRect_ = true;
+  Rect bounds_;
+};
 
 DeviceCaps QPainterDc::CapsOf(QPaintDevice& device, bool printing) {
   return {device.width(), device.height(), device.logicalDpiX(), device.logicalDpiY(),
@@ -70,6 +112,7 @@ QPainterDc::~QPainterDc() {
 void QPainterDc::RestrictOutput(const Rect& rows) {
   output_ = rows;
   appliedClipRevision_ = ~0u;
+  outputRectsRevision_ = ~0u;
 }
 
 void QPainterDc::ApplyClip() {
@@ -191,30 +234,47 @@ bool QPainterDc::RasterisesPen(const DevicePen& pen) const {
   return image_ != nullptr && !pen.IsNull() && pen.IsCosmetic();
 }
 
+PenPixels QPainterDc::PenPixelsFor(const DevicePen& pen) const {
+  return PenPixels(bits_, wordsPerLine_, clip(), output_, GetROP2(), GetBkMode() == kBkOpaque, ToPixel(pen.color),
+                   ToPixel(ColorBits(GetBkColor())));
+}
+
+std::span<const Rect> QPainterDc::WritableRects() {
+  if (!output_) return clip().rects();
+  if (outputRectsRevision_ != clipRevision()) {
+    outputRectsRevision_ = clipRevision();
+    outputRects_.clear();
+    for (const Rect& r : clip().rects()) {
+      const Rect part = r.Intersected(*output_);
+      if (!part.IsEmpty()) outputRects_.push_back(part);
+    }
+  }
+  return outputRects_;
+}
+
 void QPainterDc::RasterPolyline(std::span<const Point> points, bool closed, const DevicePen& pen) {
-  const int32_t rop = GetROP2();
-  if (rop == kRop2Nop || points.size() < 2) return;
-  const bool opaque = GetBkMode() == kBkOpaque;
-  const uint32_t penPixel = ToPixel(pen.color);
-  const uint32_t gapPixel = ToPixel(ColorBits(GetBkColor()));
-  const std::span<const Rect> rects = clip().rects();
+  if (GetROP2() == kRop2Nop || points.size() < 2) return;
+  const PenPixels pixels = PenPixelsFor(pen);
+  if (pixels.Empty()) return;
+  const std::span<const Rect> rects = WritableRects();
   if (rects.empty()) return;
-  Rect bounds = rects.size() == 1 ? rects[0] : clip().Bounds();
-  if (output_) bounds = bounds.Intersected(*output_);
-  const bool oneRect = rects.size() == 1;
-  uint32_t* const bits = bits_;
-  const qsizetype stride = wordsPerLine_;
-  auto plot = [&](int32_t x, int32_t y, bool on) {
-    if (!on && !opaque) return;
-    if (x < bounds.left || x >= bounds.right || y < bounds.top || y >= bounds.bottom) return;
-    if (!oneRect && !clip().Contains({x, y})) return;
-    uint32_t& pixel = bits[y * stride + x];
-    const uint32_t source = on ? penPixel : gapPixel;
-    pixel = rop == kRop2CopyPen ? source : 0xFF000000u | ApplyRop2(rop, source, pixel);
-  };
+  const Rect bounds = rects.size() == 1 ? rects[0] : pixels.Bounds();
+  auto plot = [&pixels](int32_t x, int32_t y, bool on) { pixels.PutInside(x, y, on); };
+  // Only the steps inside the clip are traced, however far the line runs
+  // beyond it; the dash pattern still runs over all of it.
   DashCursor dash(DashRuns(pen.style));
-  for (size_t i = 0; i + 1 < points.size(); ++i) TraceCosmeticLine(points[i], points[i + 1], dash, plot);
-  if (closed) TraceCosmeticLine(points.back(), points.front(), dash, plot);
+  auto trace = [&](Point from, Point to) {
+    const CosmeticLine line(from, to);
+    const LineSteps inBounds = line.StepsInside(bounds);
+    if (rects.size() == 1 || inBounds.IsEmpty()) {
+      line.Trace(inBounds, dash, plot);
+      return;
+    }
+    line.StepsInside(rects, clipRuns_);
+    line.Trace(clipRuns_, dash, plot);
+  };
+  for (size_t i = 0; i + 1 < points.size(); ++i) trace(points[i], points[i + 1]);
+  if (closed) trace(points.back(), points.front());
 }
 
 void QPainterDc::StrokeOutline(std::span<const Point> points, bool closed) {
@@ -277,9 +337,10 @@ void QPainterDc::DeviceRectangle(const Rect& box) {
     } else if (pen.IsCosmetic()) {
       fill = {box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
     }
-    if (!fill.IsEmpty() && PrepareShape(false, true)) {
-      painter_->drawRect(QRect(fill.left, fill.top, static_cast<int>(fill.Width()), static_cast<int>(fill.Height())));
-    }
+    // Only what the clip lets through, so that a box reaching the ends of
+    // the int32 range is not too wide for Qt.
+    fill = fill.Intersected(clip().Bounds());
+    if (!fill.IsEmpty() && PrepareShape(false, true)) painter_->drawRect(ToQRect(fill));
   }
   if (pen.IsNull()) return;
   const int32_t right = box.right - 1, bottom = box.bottom - 1;
@@ -294,8 +355,12 @@ void QPainterDc::DeviceRectangle(const Rect& box) {
 }
 
 void QPainterDc::DeviceRoundRect(const Rect& box, Size corner) {
-  const bool withPen = !SelectedDevicePen().IsNull();
-  if (!PrepareShape(withPen, HasBrush())) return;
+  const DevicePen pen = SelectedDevicePen();
+  if (image_) {
+    RasterRoundShape(PennedRoundShape::RoundRect(box, corner, pen.IsNull() ? 0 : pen.width), pen);
+    return;
+  }
+  if (!PrepareShape(!pen.IsNull(), HasBrush())) return;
   const QRectF outline = OutlineBox(box);
   const qreal rx = std::min<qreal>(corner.cx, outline.width()) / 2;
   const qreal ry = std::min<qreal>(corner.cy, outline.height()) / 2;
@@ -303,9 +368,83 @@ void QPainterDc::DeviceRoundRect(const Rect& box, Size corner) {
 }
 
 void QPainterDc::DeviceEllipse(const Rect& box) {
-  const bool withPen = !SelectedDevicePen().IsNull();
-  if (!PrepareShape(withPen, HasBrush())) return;
+  const DevicePen pen = SelectedDevicePen();
+  if (image_) {
+    RasterRoundShape(PennedRoundShape::Ellipse(box, pen.IsNull() ? 0 : pen.width), pen);
+    return;
+  }
+  if (!PrepareShape(!pen.IsNull(), HasBrush())) return;
   painter_->drawEllipse(OutlineBox(box));
+}
+
+void QPainterDc::FillRunsWithBrush(const PennedRoundShape& shape, int64_t firstRow, int64_t endRow) {
+  const Rect bounds = clip().Bounds();
+  // Rows with the same run go as one rectangle.
+  int64_t runTop = firstRow;
+  PixelRun pending;
+  auto flush = [&](int64_t y) {
+    if (pending.IsEmpty() || y <= runTop) return;
+    painter_->drawRect(QRect(static_cast<int>(pending.left), static_cast<int>(runTop),
+                             static_cast<int>(pending.right - pending.left), static_cast<int>(y - runTop)));
+  };
+  for (int64_t y = firstRow; y < endRow; ++y) {
+    const PixelRun fill = shape.Row(y).fill;
+    const PixelRun run{std::max<int64_t>(fill.left, bounds.left), std::min<int64_t>(fill.right, bounds.right)};
+    if (run.left != pending.left || run.right != pending.right) {
+      flush(y);
+      runTop = y;
+      pending = run;
+    }
+  }
+  flush(endRow);
+}
+
+void QPainterDc::RasterRoundShape(const PennedRoundShape& shape, const DevicePen& pen) {
+  const int32_t rop = GetROP2();
+  const Rect bounds = output_ ? clip().Bounds().Intersected(*output_) : clip().Bounds();
+  if (rop == kRop2Nop || !Active() || bounds.IsEmpty()) return;
+  const BrushDesc& brush = SelectedBrushDesc();
+  const bool solidFill = brush.style == kBrushSolid;
+  const bool dashed = shape.HasOutline() && pen.IsCosmetic() && !DashRuns(pen.style).empty();
+  const bool solidOutline = shape.HasOutline() && !dashed;
+  const int64_t firstRow = std::max<int64_t>(shape.top(), bounds.top);
+  const int64_t endRow = std::min<int64_t>(shape.bottom(), bounds.bottom);
+  // Hatches come from the painter, aligned to the device as every hatch is.
+  if (brush.style == kBrushHatched && PrepareShape(false, true)) FillRunsWithBrush(shape, firstRow, endRow);
+
+  if (solidFill || solidOutline) {
+    const uint32_t fillPixel = ToPixel(ColorBits(brush.color));
+    const uint32_t penPixel = ToPixel(pen.color);
+    auto write = [&](int64_t y, PixelRun run, const Rect& part, uint32_t source) {
+      const int64_t from = std::max<int64_t>(run.left, part.left), to = std::min<int64_t>(run.right, part.right);
+      uint32_t* row = bits_ + y * wordsPerLine_;
+      if (rop == kRop2CopyPen) {
+        std::fill(row + from, row + std::max(from, to), source);
+        return;
+      }
+      for (int64_t x = from; x < to; ++x) row[x] = 0xFF000000u | ApplyRop2(rop, source, row[x]);
+    };
+    for (const Rect& part : WritableRects()) {
+      for (int64_t y = std::max<int64_t>(firstRow, part.top); y < std::min<int64_t>(endRow, part.bottom); ++y) {
+        const PennedRoundShape::RowParts parts = shape.Row(y);
+        if (solidFill) write(y, parts.fill, part, fillPixel);
+        if (solidOutline) {
+          for (const PixelRun& run : parts.outline) write(y, run, part, penPixel);
+        }
+      }
+    }
+  }
+  if (dashed) {
+    // The pattern runs round the whole outline, wherever the clip cuts it.
+    const PenPixels plot = PenPixelsFor(pen);
+    DashCursor dash(DashRuns(pen.style));
+    uint64_t at = 0;
+    for (const OutlineRun& run : shape.OutlineRunsInOrder(bounds)) {
+      dash.Skip(run.index - at);
+      for (int64_t i = 0, x = run.x; i < run.count; ++i, x += run.step) plot(x, run.y, dash.Step());
+      at = run.index + static_cast<uint64_t>(run.count);
+    }
+  }
 }
 
 void QPainterDc::DeviceArc(const Rect& box, Point start, Point end) {
@@ -364,7 +503,8 @@ void QPainterDc::DevicePatBlt(const Rect& box, uint32_t rop) {
   ApplyBackground();
   ApplyPen(noPen_);
   ApplyBrush(brush);
-  painter_->drawRect(QRect(box.left, box.top, static_cast<int>(box.Width()), static_cast<int>(box.Height())));
+  const Rect shown = box.Intersected(clip().Bounds());
+  if (!shown.IsEmpty()) painter_->drawRect(ToQRect(shown));
 }
 
 void QPainterDc::DeviceStretchDib(const Rect& box, const DibPixels& bitmap, bool mirrorX, bool mirrorY,
@@ -383,7 +523,7 @@ void QPainterDc::DeviceStretchDib(const Rect& box, const DibPixels& bitmap, bool
   if (rop == kSrcInvert) mode = QPainter::RasterOp_SourceXorDestination;
   ApplyClip();
   ApplyComposition(mode);
-  painter_->drawImage(QRect(box.left, box.top, static_cast<int>(box.Width()), static_cast<int>(box.Height())), image);
+  painter_->drawImage(QRectF(box.left, box.top, static_cast<qreal>(box.Width()), static_cast<qreal>(box.Height())), image);
 }
 
 // ---- Text ----

@@ -4,7 +4,10 @@
 // and print preview). Drawing is aliased and follows GDI's rules (dc.h):
 // on a 32-bit QImage (device pixel ratio 1) one-pixel pens are rasterised here, pixel by pixel, so
 // that lines leave out their end pixel, dashes show GDI's runs and every ROP2
-// (R2_NOT for the tracking feedback) works; on other devices Qt draws them.
+// (R2_NOT for the tracking feedback) works, and only the pixels inside the
+// clip are traced however far a line reaches; ellipses and rounded
+// rectangles are filled row by row (round_shape.h); on other devices Qt
+// draws them.
 // Wide solid pens have round caps and joins. Hatches are 8 x 8 patterns
 // aligned to the device origin. Fonts: see font_realizer.h.
 
@@ -16,11 +19,16 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "platform/gdi/cosmetic_line.h"
 #include "platform/gdi/dc.h"
 #include "platform/qt/font_realizer.h"
 
 namespace kv {
+
+class PenPixels;
+class PennedRoundShape;
 
 class QPainterDc final : public Dc {
  public:
@@ -82,6 +90,13 @@ class QPainterDc final : public Dc {
   // One-pixel pens on the image itself.
   bool RasterisesPen(const DevicePen& pen) const;
   void RasterPolyline(std::span<const Point> points, bool closed, const DevicePen& pen);
+  PenPixels PenPixelsFor(const DevicePen& pen) const;
+  // The clip's rectangles within the output rows (RestrictOutput).
+  std::span<const Rect> WritableRects();
+  // Ellipses and rounded rectangles on the image, pixel row by pixel row.
+  void RasterRoundShape(const PennedRoundShape& shape, const DevicePen& pen);
+  // The fill runs of the rows firstRow..endRow - 1 with the painter's brush.
+  void FillRunsWithBrush(const PennedRoundShape& shape, int64_t firstRow, int64_t endRow);
   void StrokeOutline(std::span<const Point> points, bool closed);
   const RealizedFont& CurrentFont();
 
@@ -91,8 +106,11 @@ class QPainterDc final : public Dc {
   QImage* image_ = nullptr;  // set when pixels may be written directly
   uint32_t* bits_ = nullptr;
   qsizetype wordsPerLine_ = 0;
+  std::vector<LineSteps> clipRuns_;  // the steps of a line in a clip of several rectangles
 
   std::optional<Rect> output_;
+  std::vector<Rect> outputRects_;
+  uint32_t outputRectsRevision_ = ~0u;
   uint32_t appliedClipRevision_ = ~0u;
   QPainter::CompositionMode appliedComposition_ = QPainter::CompositionMode_SourceOver;
   QPen appliedPen_;

@@ -30,6 +30,11 @@ Qt::BrushStyle HatchPattern(int32_t hatch);
 
 QPolygon ToQPolygon(std::span<const Point> points);
 
+// A box Qt takes in int: one within the device.
+inline QRect ToQRect(const Rect& r) {
+  return QRect(r.left, r.top, static_cast<int>(r.Width()), static_cast<int>(r.Height()));
+}
+
 // The shape's box as Qt draws outlines: x from left to right - 1.
 inline QRectF OutlineBox(const Rect& box) {
   return QRectF(box.left, box.top, static_cast<qreal>(box.Width() - 1), static_cast<qreal>(box.Height() - 1));

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/strings.h"
+#include "platform/core/same_file.h"
 #include "platform/qt/profile.h"
 
 namespace kv {
@@ -20,7 +20,7 @@ RecentFileList::RecentFileList(size_t capacity) : capacity_(capacity) {}
 void RecentFileList::Add(std::string_view path) {
   if (path.empty() || capacity_ == 0) return;
   const auto same = std::find_if(entries_.begin(), entries_.end(),
-                                 [path](const std::string& entry) { return EqualIgnoringAsciiCase(entry, path); });
+                                 [path](const std::string& entry) { return NameSameFile(entry, path); });
   if (same != entries_.end()) entries_.erase(same);
   entries_.insert(entries_.begin(), std::string(path));
   if (entries_.size() > capacity_) entries_.resize(capacity_);

@@ -24,8 +24,8 @@ class RecentFileList {
   size_t capacity() const { return capacity_; }
   const std::vector<std::string>& Entries() const { return entries_; }
 
-  // Puts the path first; the same path (letter case aside) leaves its old
-  // place; the oldest entry drops off a full list. An empty path is ignored.
+  // Puts the path first; an entry of the same file (NameSameFile) leaves its
+  // old place; the oldest entry drops off a full list. An empty path is ignored.
   void Add(std::string_view path);
   void Remove(size_t index);
 

@@ -38,8 +38,9 @@ uint32_t MouseFlags(const QMouseEvent& event) {
   return flags;
 }
 
-Point ClientPoint(const QMouseEvent& event) {
-  const QPointF p = event.position();
+// The device pixel under the mouse.
+Point ClientPoint(const QMouseEvent& event, qreal ratio) {
+  const QPointF p = event.position() * ratio;
   return {static_cast<int32_t>(std::floor(p.x())), static_cast<int32_t>(std::floor(p.y()))};
 }
 
@@ -61,7 +62,7 @@ ScrollView::ScrollView(QWidget* parent) : QAbstractScrollArea(parent) {
   viewport()->setMouseTracking(true);
   viewport()->setAutoFillBackground(false);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-  backing_ = QImage(viewport()->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  backing_ = QImage(DeviceClientSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
   backing_.fill(Qt::white);
 }
 
@@ -110,10 +111,22 @@ bool ScrollView::OnSetCursor() {
 
 // ---- Window ----
 
-Rect ScrollView::GetClientRect() const { return {0, 0, viewport()->width(), viewport()->height()}; }
+Rect ScrollView::GetClientRect() const {
+  const QSize device = DeviceClientSize();
+  return {0, 0, device.width(), device.height()};
+}
 
+QSize ScrollView::DeviceClientSize() const {
+  const qreal ratio = PixelRatio();
+  return QSize(static_cast<int>(std::lround(viewport()->width() * ratio)),
+               static_cast<int>(std::lround(viewport()->height() * ratio)));
+}
+
+// Screen points are Qt's logical ones: they go to pop-up menus.
 Point ScrollView::ClientToScreen(Point point) const {
-  const QPoint global = viewport()->mapToGlobal(QPoint(point.x, point.y));
+  const qreal ratio = PixelRatio();
+  const QPoint logical(static_cast<int>(std::floor(point.x / ratio)), static_cast<int>(std::floor(point.y / ratio)));
+  const QPoint global = viewport()->mapToGlobal(logical);
   return {global.x(), global.y()};
 }
 
@@ -147,10 +160,20 @@ uint32_t ScrollView::SizeType() const {
 
 // ---- Events ----
 
-void ScrollView::resizeEvent(QResizeEvent*) {
+void ScrollView::resizeEvent(QResizeEvent*) { ClientSizeChanged(); }
+
+void ScrollView::ClientSizeChanged() {
   ResizeBacking();
   Invalidate(true);
-  OnSize(SizeType(), viewport()->width(), viewport()->height());
+  const QSize device = DeviceClientSize();
+  OnSize(SizeType(), device.width(), device.height());
+}
+
+bool ScrollView::event(QEvent* event) {
+  const bool handled = QAbstractScrollArea::event(event);
+  // Moved to a screen of another device-pixel ratio: as many more (or fewer) pixels.
+  if (event->type() == QEvent::ScreenChangeInternal && DeviceClientSize() != backing_.size()) ClientSizeChanged();
+  return handled;
 }
 
 bool ScrollView::viewportEvent(QEvent* event) {
@@ -161,9 +184,9 @@ bool ScrollView::viewportEvent(QEvent* event) {
 void ScrollView::DispatchButton(QMouseEvent& event, ButtonHandler left, ButtonHandler right) {
   const uint32_t flags = MouseFlags(event);
   if (event.button() == Qt::LeftButton) {
-    (this->*left)(flags, ClientPoint(event));
+    (this->*left)(flags, ClientPoint(event, PixelRatio()));
   } else if (event.button() == Qt::RightButton) {
-    (this->*right)(flags, ClientPoint(event));
+    (this->*right)(flags, ClientPoint(event, PixelRatio()));
   }
   event.accept();
 }
@@ -184,7 +207,7 @@ void ScrollView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void ScrollView::mouseMoveEvent(QMouseEvent* event) {
   OnSetCursor();
-  OnMouseMove(MouseFlags(*event), ClientPoint(*event));
+  OnMouseMove(MouseFlags(*event), ClientPoint(*event, PixelRatio()));
   event->accept();
 }
 

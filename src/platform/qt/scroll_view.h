@@ -17,6 +17,10 @@
 // stays where it was until the view sets a position. The wheel and the
 // arrow keys scroll nothing. Mouse and key events arrive as the handlers
 // below, positions in client pixels.
+// A pixel of the view is a device pixel: on a screen with a device-pixel
+// ratio above 1 the client area, the image, the update region, mouse points
+// and scrolling all count device pixels, so the view draws at the screen's
+// full resolution; only the widget's own geometry is in Qt's logical pixels.
 
 #include <QAbstractScrollArea>
 #include <QCursor>
@@ -88,6 +92,7 @@ class ScrollView : public QAbstractScrollArea, public DocumentView, public Comma
 
   // ---- Window.
 
+  // In device pixels.
   Rect GetClientRect() const;
   Point ClientToScreen(Point point) const;
   ChildFrameWindow* GetParentFrame() const;
@@ -161,6 +166,7 @@ class ScrollView : public QAbstractScrollArea, public DocumentView, public Comma
   void hideEvent(QHideEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
   bool viewportEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   using ButtonHandler = void (ScrollView::*)(uint32_t flags, Point point);
@@ -174,6 +180,13 @@ class ScrollView : public QAbstractScrollArea, public DocumentView, public Comma
 
   void ScheduleUpdate();
   QRegion ClientRegion() const;
+  // The device pixels of the client area, and their ratio to Qt's logical ones.
+  QSize DeviceClientSize() const;
+  qreal PixelRatio() const { return viewport()->devicePixelRatioF(); }
+  // The logical pixels that show a device region.
+  QRegion LogicalRegion(const QRegion& device) const;
+  // The client area has a new size in device pixels (resized, or on a screen of another ratio).
+  void ClientSizeChanged();
   // The one painter on the image that every Dc of the view shares.
   QPainter& BeginBackingPainter();
   void EndBackingPainter();

@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPointer>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/gdi/gdi_constants.h"
@@ -29,7 +30,20 @@ ClipRegion ToClipRegion(const QRegion& region) {
 
 }  // namespace
 
-QRegion ScrollView::ClientRegion() const { return QRegion(0, 0, viewport()->width(), viewport()->height()); }
+QRegion ScrollView::ClientRegion() const { return QRegion(QRect(QPoint(0, 0), DeviceClientSize())); }
+
+QRegion ScrollView::LogicalRegion(const QRegion& device) const {
+  const qreal ratio = PixelRatio();
+  if (ratio == 1.0) return device;
+  QRegion logical;
+  for (const QRect& r : device) {
+    const QPoint from(static_cast<int>(std::floor(r.left() / ratio)), static_cast<int>(std::floor(r.top() / ratio)));
+    const QPoint to(static_cast<int>(std::ceil((r.right() + 1) / ratio)),
+                    static_cast<int>(std::ceil((r.bottom() + 1) / ratio)));
+    logical += QRect(from, to - QPoint(1, 1));
+  }
+  return logical;
+}
 
 void ScrollView::InvalidateRect(const Rect* rect, bool erase) {
   if (detached_) return;
@@ -84,7 +98,7 @@ void ScrollView::UpdateWindow() {
     paintDc_ = nullptr;
   }
   EndBackingPainter();
-  viewport()->update(region);
+  viewport()->update(LogicalRegion(region));
 }
 
 bool ScrollView::OnEraseBackground(Dc& dc) {
@@ -98,10 +112,15 @@ bool ScrollView::OnEraseBackground(Dc& dc) {
   return true;
 }
 
+// The image's device pixels land one to one on the screen's.
 void ScrollView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  for (const QRect& r : event->region()) painter.drawImage(r, backing_, r);
+  const qreal ratio = PixelRatio();
+  for (const QRect& r : event->region()) {
+    const QRectF device(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
+    painter.drawImage(QRectF(r), backing_, device);
+  }
 }
 
 size_t ScrollView::DrawInBands(Dc& paintDc, size_t maxBands, const std::function<void(Dc& band, size_t index, const Rect& rows)>& draw) {
@@ -138,7 +157,7 @@ int ScrollView::ReleaseDC(Dc* dc) {
 }
 
 void ScrollView::ResizeBacking() {
-  const QSize size = viewport()->size().expandedTo(QSize(1, 1));
+  const QSize size = DeviceClientSize().expandedTo(QSize(1, 1));
   if (size == backing_.size()) {
     resizePending_ = false;
     return;
@@ -188,7 +207,7 @@ void ScrollView::ScrollWindow(int32_t dx, int32_t dy, const Rect* scrollRect, co
     pendingErase_ = true;
   }
   if (!pending_.isEmpty()) ScheduleUpdate();
-  viewport()->update(affected);
+  viewport()->update(LogicalRegion(affected));
 }
 
 }  // namespace kv

@@ -2,8 +2,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 #include "platform/core/resource_ids.h"
 #include "platform/core/resource_source.h"
@@ -18,17 +16,6 @@ constexpr int32_t kScaleControls[] = {IDC_PRINT_OFFSET_Y,       IDC_PRINT_OFFSET
                                       IDC_PRINT_OFFSET_X_LABEL, IDC_PRINT_SCALE_LABEL, IDC_PRINT_SCALE};
 
 }  // namespace
-
-std::string CurrentPrinterText() {
-  QPrinter* printer = CurrentPrinter();
-  if (!printer) return {};
-  QString device = printer->printerName();
-  QString port = printer->outputFileName();
-  if (device.isEmpty() && !port.isEmpty()) device = "PDF";
-  if (port.isEmpty()) port = QPrinterInfo(*printer).location();
-  if (device.isEmpty()) return {};
-  return QStringToCp1252(device + " on " + port);
-}
 
 CInternalPrint::CInternalPrint(QWidget* parent) : TemplateDialog(IDD_INTERNAL_PRINT, parent) {
   if (auto* box = ItemAs<QAbstractButton>(IDC_PRINT_AUTO_SCALE)) {
@@ -74,7 +61,7 @@ void CInternalPrint::OnInitDialog() {
     }
   }
   m_nColorMode = colorMode;
-  m_strPrinter = CurrentPrinterText();
+  NamePrinter();
   EnableScaleControls();
   EnablePreview();
   UpdateData(false);
@@ -102,7 +89,12 @@ void CInternalPrint::OnAutomaticScale() {
 void CInternalPrint::OnCurrentSheetOnly() {
   UpdateData(true);
   EnablePreview();
+  NamePrinter();
   UpdateData(false);
+}
+
+void CInternalPrint::NamePrinter() {
+  m_strPrinter = CurrentPrinterText(m_bCurrentSheetOnly ? m_strSheetName : m_strProjectName);
 }
 
 void CInternalPrint::OnPreview() {

@@ -3,6 +3,8 @@
 // offsets, colour conversion, copies, current sheet only or a preview, and
 // the name of the current printer. The caller sets the members between
 // construction and DoModal and reads them after it; nothing is validated.
+// The current printer is named "<printer> on <where it prints>", a PDF-file
+// printer with the file that the print would write.
 
 #include <string>
 
@@ -26,6 +28,10 @@ class CInternalPrint : public TemplateDialog {
   int m_nColorMode = -1;  // the combo box's selection; -1 for none
   bool m_bCurrentSheetOnly = false;
   bool m_bPreviewRequested = false;
+  // What a PDF-file printer names its file after: the sheet for the
+  // current sheet only, else the project (cp1252).
+  std::string m_strSheetName;
+  std::string m_strProjectName;
 
   void OnAutomaticScale();
   void OnCurrentSheetOnly();
@@ -40,9 +46,7 @@ class CInternalPrint : public TemplateDialog {
  private:
   void EnableScaleControls();
   void EnablePreview();
+  void NamePrinter();
 };
-
-// "<device> on <port>" of the application's current printer; empty without one.
-std::string CurrentPrinterText();
 
 }  // namespace kv

@@ -3,17 +3,14 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "platform/metafile/metafile_player.h"
 #include "platform/qt/banded_image.h"
 #include "platform/qt/qpainter_dc.h"
 #include "view/document_ole_items.h"
-#include "view/metafile_hook.h"
 
 namespace kv {
 
 OffscreenSheetView::OffscreenSheetView(CSchDoc& document, int32_t width, int32_t height)
     : document_(document), image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32) {
-  SetMetafilePlayer(&PlayEnhMetaFile);
   image_.fill(Qt::white);
   core_ = std::make_unique<SchViewCore>(*this);
   oleItems_ = std::make_unique<DocumentOleItems>([this] { return &document_; });

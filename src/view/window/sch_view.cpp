@@ -1,18 +1,17 @@
 #include "view/window/sch_view.h"
 
 #include <QPointer>
+#include <QWindow>
 
 #include "data/batch_state.h"
 #include "platform/core/command_ids.h"
 #include "platform/core/resource_ids.h"
 #include "platform/core/trace.h"
-#include "platform/metafile/metafile_player.h"
 #include "platform/qt/banded_image.h"
 #include "platform/qt/child_frame_window.h"
 #include "platform/qt/paint_scope.h"
 #include "platform/qt/resource_image.h"
 #include "view/document_ole_items.h"
-#include "view/metafile_hook.h"
 #include "view/ruler_host.h"
 
 namespace kv {
@@ -72,7 +71,6 @@ class CSchView::Window final : public ViewWindow {
 };
 
 CSchView::CSchView() : window_(std::make_unique<Window>(*this)), core_(std::make_unique<SchViewCore>(*window_)) {
-  SetMetafilePlayer(&PlayEnhMetaFile);
   oleItems_ = std::make_unique<DocumentOleItems>(
       [this] { return dynamic_cast<const CSchDoc*>(DocumentView::GetDocument()); });
   core_->SetOleItemHost(oleItems_.get());
@@ -109,6 +107,24 @@ int CSchView::OnCreate() {
 void CSchView::OnInitialUpdate() {
   ScrollView::OnInitialUpdate();
   core_->OnInitialUpdate();
+  // A window manager sizes a main window (maximises it) only once it is on
+  // the screen, after the command line has opened the first sheet.
+  const QWindow* screenWindow = window()->windowHandle();
+  const ChildFrameWindow* frame = GetParentFrame();
+  firstFit_.reset();
+  if (frame && !IsIconic() && (!screenWindow || !screenWindow->isExposed())) {
+    firstFit_ = FirstFit{frame->size(), core_->Zoom(), core_->OriginX(), core_->OriginY()};
+  }
+}
+
+void CSchView::FitAgainAfterFirstResize() {
+  const ChildFrameWindow* frame = GetParentFrame();
+  if (!firstFit_ || !frame || frame->size() == firstFit_->frameSize) return;
+  const FirstFit fit = *firstFit_;
+  firstFit_.reset();
+  if (core_->Zoom() == fit.zoom && core_->OriginX() == fit.originX && core_->OriginY() == fit.originY) {
+    core_->OnZoomAuto();
+  }
 }
 
 void CSchView::OnUpdate(DocumentView*, int32_t hint) { core_->OnUpdate(hint); }
@@ -125,6 +141,7 @@ void CSchView::OnSetFocus() {
 void CSchView::OnSize(uint32_t type, int32_t cx, int32_t cy) {
   core_->OnSize();
   ScrollView::OnSize(type, cx, cy);
+  FitAgainAfterFirstResize();
 }
 
 void CSchView::OnHScroll(uint32_t code, int32_t position) { core_->OnHScroll(code, position); }

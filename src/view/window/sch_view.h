@@ -15,14 +15,20 @@
 // zoom-window tool (ID_ZOOM_WINDOW, shown as a radio item while it is the
 // tool) and the grid toggle (ID_VIEW_GRID). Making one binds the metafile player for the sheets' pictures.
 
+#include <QSize>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "data/sheet_document.h"
+#include "platform/core/print_outcome.h"
 #include "platform/qt/print_info.h"
 #include "platform/qt/scroll_view.h"
 #include "view/ole_items.h"
 #include "view/sch_view_core.h"
+
+class QPainter;
 
 namespace kv {
 
@@ -35,12 +41,16 @@ class CSchView : public ScrollView {
 
   // The state of a new window; minimised in batch mode.
   int OnCreate() override;
-  // The framework's update, then the fit and the ruler labels.
+  // The framework's update, then the fit and the ruler labels. A fit made
+  // before the main window is on the screen is made once more when the
+  // window system gives the frame its size (see OnSize).
   void OnInitialUpdate() override;
   void OnUpdate(DocumentView* sender, int32_t hint) override;
   bool OnEraseBackground(Dc& dc) override;
   void OnDraw(Dc& dc) override;
   void OnSetFocus() override;
+  // With a first fit pending: the fit again at the frame's first change of
+  // size, unless the user has zoomed or scrolled since.
   void OnSize(uint32_t type, int32_t cx, int32_t cy) override;
   void OnHScroll(uint32_t code, int32_t position) override;
   void OnVScroll(uint32_t code, int32_t position) override;
@@ -63,8 +73,10 @@ class CSchView : public ScrollView {
   // ---- Printing: one page, the sheet, on the current printer.
 
   // The print command: prepares the job (the print dialog unless it prints
-  // directly), then prints the page.
-  void OnFilePrint();
+  // directly), then prints the page on the current printer. Not printed
+  // only when a job was made and the printer did not take it (said in a
+  // message unless nobody watches: g_printDirect).
+  PrintOutcome OnFilePrint();
   // Print preview of the page at the stored settings.
   void OnFilePrintPreview();
   // False abandons the job. Shows the print dialog unless the job is a
@@ -76,11 +88,10 @@ class CSchView : public ScrollView {
   void OnPrint(Dc& dc, PrintInfo& info);
   void OnEndPrinting(Dc&, PrintInfo&) {}
   // The print command g_printCopies times, each a job of its own (batch
-  // printing).
-  void PrintCopies();
-  // Begins, prints and ends the page on the job's printer; false when the
-  // printer refused the job, so nothing was printed.
-  bool PrintPageOn(QPrinter& printer, PrintInfo& info);
+  // printing); not printed when a copy was not, with its reason.
+  PrintOutcome PrintCopies();
+  // The page, begun, printed and ended on a painter at the top of a page.
+  void PrintPageOn(QPainter& page, PrintInfo& info);
 
   // The guarded document accessor.
   CSchDoc* GetDocument() { return core_->GetDocument(); }
@@ -91,13 +102,25 @@ class CSchView : public ScrollView {
   const SchViewCore& Core() const { return *core_; }
 
  private:
-  // The job on the current printer without the print dialog; the
-  // platform's own dialog only when there is no printer and the job is not
-  // direct.
+  // The job on the current printer without a dialog.
   bool DoPreparePrinting(PrintInfo& info);
+  // One job of the page on the current printer.
+  PrintOutcome PrintJobOnCurrentPrinter(PrintInfo& info);
+  // The document's title: the job's name, and its PDF file's.
+  std::string JobTitle();
+
+  // The first fit as it was made, before the main window had its size.
+  struct FirstFit {
+    QSize frameSize;
+    int32_t zoom;
+    int32_t originX;
+    int32_t originY;
+  };
+  void FitAgainAfterFirstResize();
 
   class Window;
   std::unique_ptr<Window> window_;
+  std::optional<FirstFit> firstFit_;
   std::unique_ptr<SchViewCore> core_;
   std::unique_ptr<OleItemHost> oleItems_;  // the document's embedded objects
 };

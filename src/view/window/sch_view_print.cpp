@@ -1,17 +1,22 @@
 // The sheet view's printing: the print dialog in place of the system's,
-// batch runs for a selection of sheets, print preview and the page.
+// batch runs for a selection of sheets, print preview and the page, each
+// job on the current printer.
 
-#include <QPrintDialog>
+#include <QAction>
+#include <QCoreApplication>
+#include <QPagedPaintDevice>
+#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <memory>
 
 #include "data/batch_state.h"
+#include "data/project.h"
 #include "platform/core/resource_ids.h"
 #include "platform/core/resource_source.h"
 #include "platform/core/user_prompt.h"
 #include "platform/gdi/gdi_constants.h"
 #include "platform/qt/current_printer.h"
+#include "platform/qt/print_job.h"
 #include "platform/qt/qpainter_dc.h"
 #include "view/batch_print_hook.h"
 #include "view/print_dialog_values.h"
@@ -22,14 +27,6 @@
 namespace kv {
 
 namespace {
-
-// The printer that the platform's own print dialog sets up while the system
-// has none, and the device of a preview then.
-QPrinter& FallbackPrinter() {
-  static std::unique_ptr<QPrinter> printer;
-  if (!printer) printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  return *printer;
-}
 
 void ReportPrintStartFailed() {
   Prompt(LoadResourceString(IDS_PRINT_START_FAILED), PromptButtons::Ok, PromptIcon::Exclamation);
@@ -60,23 +57,8 @@ PrintDialogValues DialogValues(const CInternalPrint& dialog) {
 
 }  // namespace
 
-bool CSchView::DoPreparePrinting(PrintInfo& info) {
-  info.printer = CurrentPrinter();
-  if (info.printer) return true;
-  if (info.m_bPreview) {
-    info.printer = &FallbackPrinter();
-    return true;
-  }
-  // Unattended runs never wait on a dialog; the run reports what it missed.
-  if (g_printDirect != 0) {
-    ++g_unprintedSheets;
-    return false;
-  }
-  QPrintDialog dialog(&FallbackPrinter(), this);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  info.printer = &FallbackPrinter();
-  return true;
-}
+// There is always a current printer: a CUPS queue, else a PDF file.
+bool CSchView::DoPreparePrinting(PrintInfo&) { return true; }
 
 bool CSchView::OnPreparePrinting(PrintInfo& info) {
   info.SetMinPage(1);
@@ -90,6 +72,8 @@ bool CSchView::OnPreparePrinting(PrintInfo& info) {
   {
     CInternalPrint dialog(this);
     ShowDialogValues(dialog, InitialPrintDialogValues());
+    dialog.m_strSheetName = JobTitle();
+    dialog.m_strProjectName = g_projectName;
     if (dialog.DoModal() != IDC_OK) return false;
     values = DialogValues(dialog);
   }
@@ -106,12 +90,12 @@ bool CSchView::OnPreparePrinting(PrintInfo& info) {
     }
     if (choice >= 1 && choice <= 3) {
       g_printDirect = 1;
-      g_unprintedSheets = 0;
-      if (BatchRunner run = CurrentBatchRunner()) run(kBatchOperationPrint, 1, choice);
+      BatchOutcome outcome;
+      if (BatchRunner run = CurrentBatchRunner()) outcome = run(kBatchOperationPrint, 1, choice);
       g_printCopies = 1;
       g_printDirect = 0;
       // Said once for the run, not once per sheet.
-      if (g_unprintedSheets > 0) ReportPrintStartFailed();
+      if (!outcome.JobsDelivered()) ReportPrintStartFailed();
       // The run may have closed this view: nothing of it is used from here.
       return false;
     }
@@ -137,48 +121,72 @@ void CSchView::OnBeginPrinting(Dc& dc, PrintInfo&) {
 
 void CSchView::OnPrint(Dc& dc, PrintInfo& info) { core_->OnPrint(dc, info.m_rectDraw); }
 
-bool CSchView::PrintPageOn(QPrinter& printer, PrintInfo& info) {
-  info.printer = &printer;
-  info.m_rectDraw = PrintableArea(printer);
-  QPainterDc dc(printer, true);
-  if (!dc.IsActive()) return false;
+void CSchView::PrintPageOn(QPainter& page, PrintInfo& info) {
+  if (const auto* paged = dynamic_cast<const QPagedPaintDevice*>(page.device())) info.m_rectDraw = PrintableArea(*paged);
+  QPainterDc dc(page, true);
   OnBeginPrinting(dc, info);
   for (info.currentPage = info.minPage; info.currentPage <= info.maxPage; ++info.currentPage) {
     OnPrepareDC(dc, &info);
     OnPrint(dc, info);
   }
   OnEndPrinting(dc, info);
-  return true;
 }
 
-void CSchView::OnFilePrint() {
+std::string CSchView::JobTitle() {
+  const CSchDoc* document = GetDocument();
+  return document ? document->GetTitle() : std::string();
+}
+
+PrintOutcome CSchView::PrintJobOnCurrentPrinter(PrintInfo& info) {
+  PrintJob job(JobTitle());
+  if (QPainter* page = job.Begin()) PrintPageOn(*page, info);
+  return job.Finish();
+}
+
+PrintOutcome CSchView::OnFilePrint() {
   PrintInfo info;
   // A refused job may come back from a batch run that closed this view.
-  if (!OnPreparePrinting(info)) return;
-  if (!info.printer || PrintPageOn(*info.printer, info)) return;
-  if (g_printDirect != 0) {
-    ++g_unprintedSheets;
-  } else {
-    ReportPrintStartFailed();
-  }
+  if (!OnPreparePrinting(info)) return {};
+  PrintOutcome outcome = PrintJobOnCurrentPrinter(info);
+  if (!outcome.printed && g_printDirect == 0) ReportPrintStartFailed();
+  return outcome;
 }
 
 void CSchView::OnFilePrintPreview() {
   PrintInfo info;
   info.m_bPreview = true;
-  if (!OnPreparePrinting(info) || !info.printer) {
+  if (!OnPreparePrinting(info)) {
     Prompt(LoadResourceString(IDS_COMMAND_FAILED), PromptButtons::Ok, PromptIcon::Exclamation);
     return;
   }
-  QPrintPreviewDialog preview(info.printer, this);
+  QPrintPreviewDialog preview(&CurrentPrinter(), this);
   connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, &info](QPrinter* printer) {
-    if (printer) PrintPageOn(*printer, info);
+    QPainter page(printer);
+    if (page.isActive()) PrintPageOn(page, info);
   });
+  // The preview's Print goes to the print command, as the editor's does,
+  // not into a file of Qt's choosing.
+  bool printAsked = false;
+  const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+  for (QAction* action : preview.findChildren<QAction*>()) {
+    if (action->text() != printText) continue;
+    QObject::disconnect(action, nullptr, &preview, nullptr);
+    connect(action, &QAction::triggered, &preview, [&preview, &printAsked] {
+      printAsked = true;
+      preview.accept();
+    });
+  }
   preview.exec();
+  if (printAsked) OnFilePrint();
 }
 
-void CSchView::PrintCopies() {
-  for (int copy = 0; copy < g_printCopies; ++copy) OnFilePrint();
+PrintOutcome CSchView::PrintCopies() {
+  PrintOutcome sheet;
+  for (int copy = 0; copy < g_printCopies; ++copy) {
+    PrintOutcome outcome = OnFilePrint();
+    if (!outcome.printed && sheet.printed) sheet = std::move(outcome);
+  }
+  return sheet;
 }
 
 }  // namespace kv

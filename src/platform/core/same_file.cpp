@@ -1,4 +1,4 @@
-#include "app/same_file.h"
+#include "platform/core/same_file.h"
 
 #include <sys/stat.h>
 
