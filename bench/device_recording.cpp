@@ -13,6 +13,7 @@
 #include "platform/gdi/text_placement.h"
 #include "platform/qt/cp1252_text.h"
 #include "platform/qt/font_realizer.h"
+#include "platform/qt/image_pixels.h"
 #include "platform/qt/qpainter_terms.h"
 #include "platform/qt/text_measures.h"
 
@@ -192,7 +193,6 @@ class Replay {
     clip_ = index;
     const ClipRegion& clip = clips_[index];
     bounds_ = clip.Bounds();
-    oneRect_ = clip.rects().size() == 1;
     QRegion region;
     for (const Rect& r : clip.rects()) {
       region += QRect(r.left, r.top, static_cast<int>(r.Width()), static_cast<int>(r.Height()));
@@ -260,22 +260,14 @@ class Replay {
     }
   }
 
+  kv::PenPixels PenPixelsFor(const DeviceOp& op) const {
+    return kv::PenPixels({bits_, stride_}, clips_[clip_], std::nullopt, op.rop, op.bkMode == kv::kBkOpaque,
+                         kv::ToPixel(op.pen.color), kv::ToPixel(op.bkColor));
+  }
+
   void Rasterise(const DeviceOp& op, std::span<const Point> points, bool closed) {
-    const bool opaque = op.bkMode == kv::kBkOpaque;
-    const uint32_t penPixel = kv::ToPixel(op.pen.color);
-    const uint32_t gapPixel = kv::ToPixel(op.bkColor);
-    const ClipRegion& clip = clips_[clip_];
-    auto plot = [&](int32_t x, int32_t y, bool on) {
-      if (!on && !opaque) return;
-      if (x < bounds_.left || x >= bounds_.right || y < bounds_.top || y >= bounds_.bottom) return;
-      if (!oneRect_ && !clip.Contains({x, y})) return;
-      uint32_t& pixel = bits_[y * stride_ + x];
-      const uint32_t source = on ? penPixel : gapPixel;
-      pixel = op.rop == kv::kRop2CopyPen ? source : 0xFF000000u | kv::ApplyRop2(op.rop, source, pixel);
-    };
-    kv::DashCursor dash(kv::DashRuns(op.pen.style));
-    for (size_t i = 0; i + 1 < points.size(); ++i) kv::TraceCosmeticLine(points[i], points[i + 1], dash, plot);
-    if (closed) kv::TraceCosmeticLine(points.back(), points.front(), dash, plot);
+    kv::TraceImagePolyline(PenPixelsFor(op), clips_[clip_].rects(), points, closed, kv::DashRuns(op.pen.style),
+                           clipRuns_);
   }
 
   void Polygon(const DeviceOp& op) {
@@ -296,10 +288,11 @@ class Replay {
       } else if (op.pen.IsCosmetic()) {
         fill = {box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
       }
+      fill = fill.Intersected(bounds_);
       if (!fill.IsEmpty()) {
         Set(kv::CompositionFor(op.rop), noPen_, ShapeBrush(op.brush));
         Background(op);
-        painter_.drawRect(QRect(fill.left, fill.top, static_cast<int>(fill.Width()), static_cast<int>(fill.Height())));
+        painter_.drawRect(kv::ToQRect(fill));
       }
     }
     if (op.pen.IsNull()) return;
@@ -315,6 +308,20 @@ class Replay {
 
   void RoundShape(const DeviceOp& op) {
     if (op.rop == kv::kRop2Nop) return;
+    if (bits_) {
+      const int32_t width = op.pen.IsNull() ? 0 : op.pen.width;
+      const kv::PennedRoundShape shape = op.kind == DeviceOpKind::kEllipse
+                                             ? kv::PennedRoundShape::Ellipse(op.box, width)
+                                             : kv::PennedRoundShape::RoundRect(op.box, op.corner, width);
+      const bool hatched = op.brush.style == kv::kBrushHatched;
+      if (hatched) {
+        Set(kv::CompositionFor(op.rop), noPen_, ShapeBrush(op.brush));
+        Background(op);
+      }
+      kv::WriteImageRoundShape(shape, op.pen, op.brush, PenPixelsFor(op), clips_[clip_].rects(), op.rop,
+                               {bits_, stride_}, hatched ? &painter_ : nullptr);
+      return;
+    }
     Set(kv::CompositionFor(op.rop), ShapePen(op.pen), ShapeBrush(op.brush));
     Background(op);
     const QRectF outline = kv::OutlineBox(op.box);
@@ -405,7 +412,8 @@ class Replay {
     if (brush.style() == Qt::NoBrush) return;
     Set(mode, QPen(Qt::NoPen), brush);
     Background(op);
-    painter_.drawRect(QRect(op.box.left, op.box.top, static_cast<int>(op.box.Width()), static_cast<int>(op.box.Height())));
+    const Rect shown = op.box.Intersected(bounds_);
+    if (!shown.IsEmpty()) painter_.drawRect(kv::ToQRect(shown));
   }
 
   void Image(const DeviceOp& op) {
@@ -415,14 +423,15 @@ class Replay {
     if (op.patBltRop == kv::kSrcInvert) mode = QPainter::RasterOp_SourceXorDestination;
     painter_.setCompositionMode(mode);
     const QImage image = op.mirrorX || op.mirrorY ? op.image.mirrored(op.mirrorX, op.mirrorY) : op.image;
-    painter_.drawImage(QRect(op.box.left, op.box.top, static_cast<int>(op.box.Width()), static_cast<int>(op.box.Height())), image);
+    painter_.drawImage(QRectF(op.box.left, op.box.top, static_cast<qreal>(op.box.Width()), static_cast<qreal>(op.box.Height())),
+                       image);
   }
 
   QPainter& painter_;
   const std::vector<ClipRegion>& clips_;
   size_t clip_ = SIZE_MAX;
   Rect bounds_;
-  bool oneRect_ = true;
+  std::vector<kv::LineSteps> clipRuns_;
   uint32_t* bits_ = nullptr;
   qsizetype stride_ = 0;
   const QPen noPen_{Qt::NoPen};

@@ -4,10 +4,11 @@
 // reaches its device: every shape in device pixels with the pen, brush,
 // font, colours, raster operation and clip it is drawn with. RawDraw then
 // draws those pixels again on a QImage, or on any QPaintDevice (a PDF
-// writer), the way the QPainter device context draws them: one-pixel lines
-// and single pixels written into a 32-bit image by the project's own
-// rasteriser, wide pens, fills, ellipses, arcs and texts through QPainter,
-// in the clip and raster operation of the paint. Texts on an image are
+// writer), the way the QPainter device context draws them: on a 32-bit
+// image, one-pixel lines, single pixels and the rows of ellipses and rounded
+// rectangles written into it by the same pixel writers (image_pixels.h);
+// wide pens, other fills, arcs and texts through QPainter, in the clip and
+// raster operation of the paint. Texts on an image are
 // drawn as the device context draws them there: their pixels (the ink of
 // their glyphs, found once per font and text; text_measures.h) written into
 // the image, found here when recorded as the device context keeps them;

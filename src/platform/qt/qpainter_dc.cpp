@@ -14,53 +14,13 @@
 #include "platform/gdi/gdi_constants.h"
 #include "platform/gdi/raster_op.h"
 #include "platform/gdi/round_shape.h"
+#include "platform/qt/image_pixels.h"
 #include "platform/gdi/text_placement.h"
 #include "platform/qt/cp1252_text.h"
 #include "platform/qt/qpainter_terms.h"
 #include "platform/qt/text_measures.h"
 
 namespace kv {
-
-// One-pixel pens written straight into a 32-bit image: the pen's colour on
-// a dash, the background colour in a gap when the background is opaque,
-// each combined with the pixel by the ROP2, only inside the clip.
-class PenPixels {
- public:
-  PenPixels(uint32_t* bits, qsizetype stride, const ClipRegion& clip, const std::optional<Rect>& output, int32_t rop,
-            bool opaque, uint32_t penPixel, uint32_t gapPixel)
-      : bits_(bits), stride_(stride), clip_(clip), rop_(rop), opaque_(opaque), penPixel_(penPixel), gapPixel_(gapPixel) {
-    const std::span<const Rect> rects = clip.rects();
-    oneRect_ = rects.size() == 1;
-    bounds_ = rects.empty() ? Rect{} : oneRect_ ? rects[0] : clip.Bounds();
-    if (output) bounds_ = bounds_.Intersected(*output);
-  }
-  bool Empty() const { return bounds_.IsEmpty(); }
-  // Where pixels may be written: the clip's bounds within the output rows.
-  const Rect& Bounds() const { return bounds_; }
-  void operator()(int64_t x, int64_t y, bool on) const {
-    if (x < bounds_.left || x >= bounds_.right || y < bounds_.top || y >= bounds_.bottom) return;
-    const Point p{static_cast<int32_t>(x), static_cast<int32_t>(y)};
-    if (!oneRect_ && !clip_.Contains(p)) return;
-    PutInside(p.x, p.y, on);
-  }
-  // A pixel already known to lie inside the clip.
-  void PutInside(int32_t x, int32_t y, bool on) const {
-    if (!on && !opaque_) return;
-    uint32_t& pixel = bits_[y * stride_ + x];
-    const uint32_t source = on ? penPixel_ : gapPixel_;
-    pixel = rop_ == kRop2CopyPen ? source : 0xFF000000u | ApplyRop2(rop_, source, pixel);
-  }
-
- private:
-  uint32_t* bits_;
-  qsizetype stride_;
-  const ClipRegion& clip_;
-  int32_t rop_;
-  bool opaque_;
-  uint32_t penPixel_, gapPixel_;
-  bool oneRect_ = true;
-  Rect bounds_;
-};
 
 DeviceCaps QPainterDc::CapsOf(QPaintDevice& device, bool printing) {
   return {device.width(), device.height(), device.logicalDpiX(), device.logicalDpiY(),
@@ -235,7 +195,7 @@ bool QPainterDc::RasterisesPen(const DevicePen& pen) const {
 }
 
 PenPixels QPainterDc::PenPixelsFor(const DevicePen& pen) const {
-  return PenPixels(bits_, wordsPerLine_, clip(), output_, GetROP2(), GetBkMode() == kBkOpaque, ToPixel(pen.color),
+  return PenPixels({bits_, wordsPerLine_}, clip(), output_, GetROP2(), GetBkMode() == kBkOpaque, ToPixel(pen.color),
                    ToPixel(ColorBits(GetBkColor())));
 }
 
@@ -253,28 +213,8 @@ std::span<const Rect> QPainterDc::WritableRects() {
 }
 
 void QPainterDc::RasterPolyline(std::span<const Point> points, bool closed, const DevicePen& pen) {
-  if (GetROP2() == kRop2Nop || points.size() < 2) return;
-  const PenPixels pixels = PenPixelsFor(pen);
-  if (pixels.Empty()) return;
-  const std::span<const Rect> rects = WritableRects();
-  if (rects.empty()) return;
-  const Rect bounds = rects.size() == 1 ? rects[0] : pixels.Bounds();
-  auto plot = [&pixels](int32_t x, int32_t y, bool on) { pixels.PutInside(x, y, on); };
-  // Only the steps inside the clip are traced, however far the line runs
-  // beyond it; the dash pattern still runs over all of it.
-  DashCursor dash(DashRuns(pen.style));
-  auto trace = [&](Point from, Point to) {
-    const CosmeticLine line(from, to);
-    const LineSteps inBounds = line.StepsInside(bounds);
-    if (rects.size() == 1 || inBounds.IsEmpty()) {
-      line.Trace(inBounds, dash, plot);
-      return;
-    }
-    line.StepsInside(rects, clipRuns_);
-    line.Trace(clipRuns_, dash, plot);
-  };
-  for (size_t i = 0; i + 1 < points.size(); ++i) trace(points[i], points[i + 1]);
-  if (closed) trace(points.back(), points.front());
+  if (GetROP2() == kRop2Nop) return;
+  TraceImagePolyline(PenPixelsFor(pen), WritableRects(), points, closed, DashRuns(pen.style), clipRuns_);
 }
 
 void QPainterDc::StrokeOutline(std::span<const Point> points, bool closed) {
@@ -377,74 +317,11 @@ void QPainterDc::DeviceEllipse(const Rect& box) {
   painter_->drawEllipse(OutlineBox(box));
 }
 
-void QPainterDc::FillRunsWithBrush(const PennedRoundShape& shape, int64_t firstRow, int64_t endRow) {
-  const Rect bounds = clip().Bounds();
-  // Rows with the same run go as one rectangle.
-  int64_t runTop = firstRow;
-  PixelRun pending;
-  auto flush = [&](int64_t y) {
-    if (pending.IsEmpty() || y <= runTop) return;
-    painter_->drawRect(QRect(static_cast<int>(pending.left), static_cast<int>(runTop),
-                             static_cast<int>(pending.right - pending.left), static_cast<int>(y - runTop)));
-  };
-  for (int64_t y = firstRow; y < endRow; ++y) {
-    const PixelRun fill = shape.Row(y).fill;
-    const PixelRun run{std::max<int64_t>(fill.left, bounds.left), std::min<int64_t>(fill.right, bounds.right)};
-    if (run.left != pending.left || run.right != pending.right) {
-      flush(y);
-      runTop = y;
-      pending = run;
-    }
-  }
-  flush(endRow);
-}
-
 void QPainterDc::RasterRoundShape(const PennedRoundShape& shape, const DevicePen& pen) {
-  const int32_t rop = GetROP2();
-  const Rect bounds = output_ ? clip().Bounds().Intersected(*output_) : clip().Bounds();
-  if (rop == kRop2Nop || !Active() || bounds.IsEmpty()) return;
-  const BrushDesc& brush = SelectedBrushDesc();
-  const bool solidFill = brush.style == kBrushSolid;
-  const bool dashed = shape.HasOutline() && pen.IsCosmetic() && !DashRuns(pen.style).empty();
-  const bool solidOutline = shape.HasOutline() && !dashed;
-  const int64_t firstRow = std::max<int64_t>(shape.top(), bounds.top);
-  const int64_t endRow = std::min<int64_t>(shape.bottom(), bounds.bottom);
-  // Hatches come from the painter, aligned to the device as every hatch is.
-  if (brush.style == kBrushHatched && PrepareShape(false, true)) FillRunsWithBrush(shape, firstRow, endRow);
-
-  if (solidFill || solidOutline) {
-    const uint32_t fillPixel = ToPixel(ColorBits(brush.color));
-    const uint32_t penPixel = ToPixel(pen.color);
-    auto write = [&](int64_t y, PixelRun run, const Rect& part, uint32_t source) {
-      const int64_t from = std::max<int64_t>(run.left, part.left), to = std::min<int64_t>(run.right, part.right);
-      uint32_t* row = bits_ + y * wordsPerLine_;
-      if (rop == kRop2CopyPen) {
-        std::fill(row + from, row + std::max(from, to), source);
-        return;
-      }
-      for (int64_t x = from; x < to; ++x) row[x] = 0xFF000000u | ApplyRop2(rop, source, row[x]);
-    };
-    for (const Rect& part : WritableRects()) {
-      for (int64_t y = std::max<int64_t>(firstRow, part.top); y < std::min<int64_t>(endRow, part.bottom); ++y) {
-        const PennedRoundShape::RowParts parts = shape.Row(y);
-        if (solidFill) write(y, parts.fill, part, fillPixel);
-        if (solidOutline) {
-          for (const PixelRun& run : parts.outline) write(y, run, part, penPixel);
-        }
-      }
-    }
-  }
-  if (dashed) {
-    // The pattern runs round the whole outline, wherever the clip cuts it.
-    const PenPixels plot = PenPixelsFor(pen);
-    DashCursor dash(DashRuns(pen.style));
-    uint64_t at = 0;
-    for (const OutlineRun& run : shape.OutlineRunsInOrder(bounds)) {
-      dash.Skip(run.index - at);
-      for (int64_t i = 0, x = run.x; i < run.count; ++i, x += run.step) plot(x, run.y, dash.Step());
-      at = run.index + static_cast<uint64_t>(run.count);
-    }
-  }
+  if (GetROP2() == kRop2Nop || !Active()) return;
+  const bool hatched = SelectedBrushDesc().style == kBrushHatched && PrepareShape(false, true);
+  WriteImageRoundShape(shape, pen, SelectedBrushDesc(), PenPixelsFor(pen), WritableRects(), GetROP2(),
+                       {bits_, wordsPerLine_}, hatched ? painter_ : nullptr);
 }
 
 void QPainterDc::DeviceArc(const Rect& box, Point start, Point end) {

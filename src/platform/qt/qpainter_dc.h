@@ -95,8 +95,6 @@ class QPainterDc final : public Dc {
   std::span<const Rect> WritableRects();
   // Ellipses and rounded rectangles on the image, pixel row by pixel row.
   void RasterRoundShape(const PennedRoundShape& shape, const DevicePen& pen);
-  // The fill runs of the rows firstRow..endRow - 1 with the painter's brush.
-  void FillRunsWithBrush(const PennedRoundShape& shape, int64_t firstRow, int64_t endRow);
   void StrokeOutline(std::span<const Point> points, bool closed);
   const RealizedFont& CurrentFont();
 
