@@ -21,7 +21,10 @@ namespace {
 constexpr size_t kMaxKeptTexts = 16384;
 constexpr char kSoftHyphen = '\xAD';
 
-constexpr int64_t kMostInkPixels = 1 << 22;  // of the image the ink is found on
+// Of the image a text's ink is found on: larger texts are drawn by QPainter
+// each time, so that finding the ink of many large texts, each drawn once,
+// costs no more than drawing them.
+constexpr int64_t kMostInkPixels = 1 << 18;
 constexpr QRgb kInkPaper = 0xFFFFFFFF;
 constexpr QRgb kInkPen = 0xFF000000;
 
