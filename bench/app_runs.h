@@ -10,9 +10,9 @@
 
 #include "app/language_resources.h"
 #include "app/sch_app.h"
-#include "data/config_block.h"
-#include "data/library_store.h"
-#include "data/project.h"
+#include "data/config/config_block.h"
+#include "data/library/library_store.h"
+#include "data/project/project.h"
 #include "platform/qt/main_frame_window.h"
 
 namespace kvbench {

@@ -33,11 +33,11 @@
 #include "app/sch_app.h"
 #include "app_runs.h"
 #include "bench_options.h"
-#include "data/batch_state.h"
-#include "data/config_block.h"
-#include "data/configuration_reload.h"
-#include "data/library_store.h"
-#include "data/sheet_document.h"
+#include "data/config/config_block.h"
+#include "data/config/configuration_reload.h"
+#include "data/library/library_store.h"
+#include "data/project/batch_state.h"
+#include "data/sheet/sheet_document.h"
 #include "device_recording.h"
 #include "platform/core/user_prompt.h"
 #include "platform/gdi/gdi_constants.h"
@@ -47,8 +47,8 @@
 #include "support/project_fixture.h"
 #include "support/temp_dir.h"
 #include "tools/sample_generator/sample_project.h"
-#include "view/document_ole_items.h"
-#include "view/sheet_printer.h"
+#include "view/paint/document_ole_items.h"
+#include "view/print/sheet_printer.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "data/config_files.h"
-#include "data/library_store.h"
+#include "data/config/config_files.h"
+#include "data/library/library_store.h"
+#include "device_recording.h"
 #include "platform/gdi/gdi_constants.h"
 #include "platform/qt/qpainter_dc.h"
-#include "device_recording.h"
 #include "support/paint_fixture.h"
-#include "view/screen_painter.h"
+#include "view/paint/screen_painter.h"
 
 namespace {
 

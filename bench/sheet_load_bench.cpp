@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "bench_options.h"
-#include "data/config_block.h"
-#include "data/library_store.h"
-#include "data/sheet_document.h"
+#include "data/config/config_block.h"
+#include "data/library/library_store.h"
+#include "data/sheet/sheet_document.h"
 #include "platform/core/byte_source.h"
 #include "platform/core/strings.h"
 #include "platform/core/user_prompt.h"

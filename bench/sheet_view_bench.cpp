@@ -37,10 +37,10 @@
 #include <vector>
 
 #include "bench_options.h"
-#include "data/config_block.h"
-#include "data/configuration_reload.h"
-#include "data/library_store.h"
-#include "data/sheet_document.h"
+#include "data/config/config_block.h"
+#include "data/config/configuration_reload.h"
+#include "data/library/library_store.h"
+#include "data/sheet/sheet_document.h"
 #include "device_recording.h"
 #include "platform/core/window_codes.h"
 #include "support/byte_writer.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "data/config_files.h"
+#include "data/config/config_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::span<const uint8_t> bytes(data, size);

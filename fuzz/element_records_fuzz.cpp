@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/element_records.h"
-#include "data/element_validation.h"
+#include "data/records/element_records.h"
+#include "data/records/element_validation.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "data/file_banner.h"
+#include "data/records/file_banner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::span<const uint8_t> bytes(data, size);

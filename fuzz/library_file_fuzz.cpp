@@ -8,13 +8,13 @@
 #include <span>
 #include <string>
 
-#include "data/config_block.h"
-#include "data/element_validation.h"
-#include "data/library_records.h"
-#include "data/library_store.h"
-#include "data/name_index.h"
-#include "data/symbol_lookup.h"
-#include "data/symbol_records.h"
+#include "data/config/config_block.h"
+#include "data/library/library_store.h"
+#include "data/library/name_index.h"
+#include "data/library/symbol_lookup.h"
+#include "data/records/element_validation.h"
+#include "data/records/library_records.h"
+#include "data/records/symbol_records.h"
 #include "platform/core/error_box.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <span>
 
-#include "data/element_validation.h"
-#include "data/file_banner.h"
-#include "data/library_store.h"
-#include "data/old_library_import.h"
-#include "data/symbol_records.h"
+#include "data/import/old_library_import.h"
+#include "data/library/library_store.h"
+#include "data/records/element_validation.h"
+#include "data/records/file_banner.h"
+#include "data/records/symbol_records.h"
 #include "platform/core/error_box.h"
 
 namespace {

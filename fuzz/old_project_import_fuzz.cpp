@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <span>
 
-#include "data/config_block.h"
-#include "data/old_project_import.h"
-#include "data/project.h"
+#include "data/config/config_block.h"
+#include "data/import/old_project_import.h"
+#include "data/project/project.h"
 #include "platform/core/strings.h"
 
 namespace {

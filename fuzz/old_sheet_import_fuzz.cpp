@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <span>
 
-#include "data/element_list.h"
-#include "data/element_validation.h"
-#include "data/old_sheet_import.h"
-#include "data/project.h"
-#include "data/sheet_document.h"
+#include "data/import/old_sheet_import.h"
+#include "data/project/project.h"
+#include "data/records/element_validation.h"
+#include "data/sheet/element_list.h"
+#include "data/sheet/sheet_document.h"
 #include "platform/core/user_prompt.h"
 
 namespace {

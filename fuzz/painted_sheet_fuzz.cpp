@@ -27,14 +27,14 @@
 #include <span>
 #include <vector>
 
-#include "data/config_block.h"
-#include "data/config_files.h"
-#include "data/config_tables.h"
-#include "data/element_kinds.h"
-#include "data/library_store.h"
-#include "data/reference_frame.h"
-#include "data/sheet_creation.h"
-#include "data/sheet_document.h"
+#include "data/config/config_block.h"
+#include "data/config/config_files.h"
+#include "data/config/config_tables.h"
+#include "data/library/library_store.h"
+#include "data/records/element_kinds.h"
+#include "data/sheet/reference_frame.h"
+#include "data/sheet/sheet_creation.h"
+#include "data/sheet/sheet_document.h"
 #include "platform/core/byte_order.h"
 #include "platform/core/byte_source.h"
 #include "platform/core/error_box.h"
@@ -45,8 +45,8 @@
 #include "resources/program_resources.h"
 #include "support/freeze_fixtures.h"
 #include "tools/sample_generator/sample_project.h"
-#include "view/document_elements.h"
-#include "view/screen_painter.h"
+#include "view/paint/document_elements.h"
+#include "view/paint/screen_painter.h"
 #include "view/window/offscreen_sheet_view.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "data/project.h"
-#include "data/project_file.h"
+#include "data/project/project.h"
+#include "data/project/project_file.h"
 
 namespace {
 bool Consistent() {

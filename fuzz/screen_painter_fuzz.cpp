@@ -22,20 +22,20 @@
 #include <span>
 #include <vector>
 
-#include "data/config_block.h"
-#include "data/config_files.h"
-#include "data/library_store.h"
-#include "data/project.h"
-#include "data/project_header.h"
-#include "data/reference_frame.h"
+#include "data/config/config_block.h"
+#include "data/config/config_files.h"
+#include "data/library/library_store.h"
+#include "data/project/project.h"
+#include "data/project/project_header.h"
+#include "data/sheet/reference_frame.h"
 #include "platform/core/byte_order.h"
 #include "platform/core/byte_source.h"
 #include "platform/core/error_box.h"
 #include "platform/core/user_prompt.h"
 #include "platform/gdi/recording_dc.h"
-#include "view/ole_items.h"
-#include "view/print_renderer.h"
-#include "view/screen_painter.h"
+#include "view/paint/ole_items.h"
+#include "view/paint/screen_painter.h"
+#include "view/print/print_renderer.h"
 
 namespace {
 

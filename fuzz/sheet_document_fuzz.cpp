@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "data/config_block.h"
-#include "data/element_records.h"
-#include "data/library_store.h"
-#include "data/sheet_creation.h"
-#include "data/sheet_document.h"
+#include "data/config/config_block.h"
+#include "data/library/library_store.h"
+#include "data/records/element_records.h"
+#include "data/sheet/sheet_creation.h"
+#include "data/sheet/sheet_document.h"
 #include "platform/core/error_box.h"
 #include "platform/core/user_prompt.h"
 #include "resources/program_resources.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "data/project.h"
-#include "data/project_header.h"
-#include "data/text_codes.h"
+#include "data/project/project.h"
+#include "data/project/project_header.h"
+#include "data/sheet/text_codes.h"
 
 namespace {
 

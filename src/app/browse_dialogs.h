@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/config_block.h"
+#include "data/config/config_block.h"
 
 namespace kv {
 

@@ -2,7 +2,7 @@
 
 #include "app/main_frame.h"
 #include "app/tab_dlg.h"
-#include "data/config_block.h"
+#include "data/config/config_block.h"
 #include "platform/core/resource_ids.h"
 #include "platform/qt/dialog_bar.h"
 

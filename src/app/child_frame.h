@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform/qt/child_frame_window.h"
-#include "view/ruler_host.h"
+#include "view/sheet_view/ruler_host.h"
 
 namespace kv {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/config_block.h"
-#include "data/project.h"
+#include "data/config/config_block.h"
+#include "data/project/project.h"
 
 namespace kv {
 

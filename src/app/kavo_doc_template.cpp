@@ -1,9 +1,9 @@
 #include "app/kavo_doc_template.h"
 
-#include "platform/core/same_file.h"
-#include "data/batch_state.h"
-#include "data/tab_bar_port.h"
+#include "data/project/batch_state.h"
+#include "data/sheet/tab_bar_port.h"
 #include "platform/core/document.h"
+#include "platform/core/same_file.h"
 
 namespace kv {
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "app/project_navigator.h"
-#include "data/project.h"
-#include "data/project_header.h"
+#include "data/project/project.h"
+#include "data/project/project_header.h"
 
 namespace kv {
 

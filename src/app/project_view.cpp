@@ -4,7 +4,7 @@
 
 #include "app/project_navigator.h"
 #include "app/project_tree.h"
-#include "data/tab_bar_port.h"
+#include "data/sheet/tab_bar_port.h"
 #include "platform/core/command_ids.h"
 #include "platform/core/resource_ids.h"
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "data/project.h"
+#include "data/project/project.h"
 #include "platform/core/document.h"
 #include "platform/qt/scroll_view.h"
 

@@ -19,7 +19,7 @@
 #include "app/library_widgets.h"
 #include "app/project_navigator.h"
 #include "app/server_registration.h"
-#include "data/config_block.h"
+#include "data/config/config_block.h"
 #include "platform/core/dynamic_library.h"
 #include "platform/core/log_font.h"
 #include "platform/core/mem_block.h"

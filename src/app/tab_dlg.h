@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/library_widgets.h"
-#include "data/tab_bar_port.h"
+#include "data/sheet/tab_bar_port.h"
 #include "platform/qt/dialog_bar.h"
 #include "tabrix/tabrix_exports.h"
 

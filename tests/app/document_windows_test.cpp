@@ -18,7 +18,7 @@
 #include "app/kavo_doc_template.h"
 #include "app/main_frame.h"
 #include "app_fixture.h"
-#include "data/tab_bar_port.h"
+#include "data/sheet/tab_bar_port.h"
 #include "platform/core/command_ids.h"
 #include "platform/core/resource_ids.h"
 #include "platform/qt/main_frame_window.h"

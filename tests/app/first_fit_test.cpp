@@ -11,7 +11,7 @@
 
 #include "app/kavo_doc_template.h"
 #include "app_fixture.h"
-#include "data/sheet_document.h"
+#include "data/sheet/sheet_document.h"
 #include "platform/core/command_ids.h"
 #include "platform/qt/main_frame_window.h"
 #include "view/window/sch_view.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "data/project.h"
-#include "data/project_header.h"
-#include "support/project_fixture.h"
+#include "data/project/project.h"
+#include "data/project/project_header.h"
 #include "recording_navigator.h"
+#include "support/project_fixture.h"
 #include "support/project_state.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "app/kavo_doc_template.h"
 #include "app_fixture.h"
-#include "data/sheet_document.h"
+#include "data/sheet/sheet_document.h"
 #include "file_dialog_answer.h"
 #include "platform/core/command_ids.h"
 #include "platform/qt/main_frame_window.h"

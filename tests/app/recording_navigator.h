@@ -8,7 +8,7 @@
 
 #include "app/project_navigator.h"
 #include "app/project_view.h"
-#include "data/project.h"
+#include "data/project/project.h"
 
 namespace kvtest {
 

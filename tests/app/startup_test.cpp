@@ -11,18 +11,18 @@
 
 #include "app/display_fonts.h"
 #include "app/kavo_doc_template.h"
-#include "app/main_frame.h"
 #include "app/language_resources.h"
+#include "app/main_frame.h"
 #include "app/server_registration.h"
 #include "app/trace_log.h"
 #include "app_fixture.h"
+#include "data/project/project.h"
 #include "platform/core/command_ids.h"
-#include "support/byte_writer.h"
-#include "data/project.h"
 #include "platform/core/resource_ids.h"
 #include "platform/core/resource_source.h"
 #include "platform/qt/current_printer.h"
 #include "platform/qt/main_frame_window.h"
+#include "support/byte_writer.h"
 
 namespace {
 

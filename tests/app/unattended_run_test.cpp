@@ -14,7 +14,7 @@
 
 #include "app/sch_app.h"
 #include "app_fixture.h"
-#include "data/project.h"
+#include "data/project/project.h"
 #include "support/byte_writer.h"
 #include "support/element_fixture.h"
 #include "support/marker_program.h"

@@ -1,4 +1,4 @@
-#include "data/config_files.h"
+#include "data/config/config_files.h"
 
 #include <unistd.h>
 

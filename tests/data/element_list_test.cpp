@@ -1,4 +1,4 @@
-#include "data/element_list.h"
+#include "data/sheet/element_list.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/element_header.h"
+#include "data/records/element_header.h"
 #include "support/element_fixture.h"
 #include "support/recording_prompter.h"
 

@@ -1,4 +1,4 @@
-#include "data/element_records.h"
+#include "data/records/element_records.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "data/element_validation.h"
+#include "data/records/element_validation.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "data/element_header.h"
-#include "data/element_kinds.h"
+#include "data/records/element_header.h"
+#include "data/records/element_kinds.h"
 #include "platform/core/byte_order.h"
 #include "support/element_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "data/file_banner.h"
+#include "data/records/file_banner.h"
 
 #include <grp.h>
 #include <pwd.h>

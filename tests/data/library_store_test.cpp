@@ -1,13 +1,13 @@
-#include "data/library_store.h"
+#include "data/library/library_store.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "data/config_block.h"
-#include "data/library_records.h"
-#include "data/name_index.h"
+#include "data/config/config_block.h"
+#include "data/library/name_index.h"
+#include "data/records/library_records.h"
 #include "platform/core/error_box.h"
 #include "platform/core/resource_ids.h"
 #include "resources/program_resources.h"

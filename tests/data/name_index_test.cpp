@@ -1,11 +1,11 @@
-#include "data/name_index.h"
+#include "data/library/name_index.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "data/library_records.h"
+#include "data/records/library_records.h"
 #include "support/library_fixture.h"
 
 namespace {

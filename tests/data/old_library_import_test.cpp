@@ -1,18 +1,18 @@
-#include "data/old_library_import.h"
+#include "data/import/old_library_import.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "data/config_files.h"
-#include "data/config_tables.h"
-#include "data/element_list.h"
-#include "data/element_records.h"
-#include "data/library_records.h"
-#include "data/library_store.h"
-#include "data/old_text_font.h"
-#include "data/symbol_records.h"
+#include "data/config/config_files.h"
+#include "data/config/config_tables.h"
+#include "data/import/old_text_font.h"
+#include "data/library/library_store.h"
+#include "data/records/element_records.h"
+#include "data/records/library_records.h"
+#include "data/records/symbol_records.h"
+#include "data/sheet/element_list.h"
 #include "resources/program_resources.h"
 #include "support/old_library_fixture.h"
 #include "support/recording_prompter.h"

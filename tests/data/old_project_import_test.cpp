@@ -1,14 +1,14 @@
-#include "data/old_project_import.h"
+#include "data/import/old_project_import.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "data/config_block.h"
-#include "data/config_files.h"
-#include "data/project.h"
-#include "data/project_file.h"
+#include "data/config/config_block.h"
+#include "data/config/config_files.h"
+#include "data/project/project.h"
+#include "data/project/project_file.h"
 #include "platform/core/strings.h"
 #include "support/file_snapshot.h"
 #include "support/old_project_fixture.h"

@@ -1,5 +1,5 @@
-#include "data/old_sheet_import.h"
-#include "data/sheet_document.h"
+#include "data/import/old_sheet_import.h"
+#include "data/sheet/sheet_document.h"
 
 #include <gtest/gtest.h>
 
@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "data/config_files.h"
-#include "data/config_tables.h"
-#include "data/element_records.h"
-#include "data/element_validation.h"
-#include "data/old_elements.h"
-#include "data/old_sheet_header.h"
-#include "data/old_text_font.h"
-#include "data/project.h"
-#include "data/project_header.h"
-#include "data/sheet_creation.h"
-#include "data/symbol_records.h"
+#include "data/config/config_files.h"
+#include "data/config/config_tables.h"
+#include "data/import/old_elements.h"
+#include "data/import/old_sheet_header.h"
+#include "data/import/old_text_font.h"
+#include "data/project/project.h"
+#include "data/project/project_header.h"
+#include "data/records/element_records.h"
+#include "data/records/element_validation.h"
+#include "data/records/symbol_records.h"
+#include "data/sheet/sheet_creation.h"
 #include "resources/program_resources.h"
 #include "support/file_snapshot.h"
 #include "support/library_fixture.h"

@@ -1,4 +1,4 @@
-#include "data/old_text_font.h"
+#include "data/import/old_text_font.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/convert_font.h"
+#include "data/config/convert_font.h"
 #include "platform/core/strings.h"
 
 namespace {

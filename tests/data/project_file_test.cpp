@@ -1,11 +1,11 @@
-#include "data/project_file.h"
+#include "data/project/project_file.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "data/config_files.h"
-#include "data/project.h"
+#include "data/config/config_files.h"
+#include "data/project/project.h"
 #include "support/file_snapshot.h"
 #include "support/old_project_fixture.h"
 #include "support/project_fixture.h"

@@ -1,11 +1,11 @@
-#include "data/reference_frame.h"
+#include "data/sheet/reference_frame.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstring>
 
-#include "data/project.h"
+#include "data/project/project.h"
 #include "support/recording_prompter.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "data/sheet_document.h"
+#include "data/sheet/sheet_document.h"
 
 #include <utime.h>
 
@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "data/config_block.h"
-#include "data/element_records.h"
-#include "data/library_store.h"
-#include "data/project.h"
-#include "data/sheet_creation.h"
-#include "data/sheet_date.h"
-#include "data/symbol_records.h"
+#include "data/config/config_block.h"
+#include "data/library/library_store.h"
+#include "data/project/project.h"
+#include "data/records/element_records.h"
+#include "data/records/symbol_records.h"
+#include "data/sheet/sheet_creation.h"
+#include "data/sheet/sheet_date.h"
 #include "platform/core/command_ids.h"
 #include "platform/core/recent_files.h"
 #include "resources/program_resources.h"

@@ -1,11 +1,11 @@
-#include "data/sheet_header.h"
+#include "data/sheet/sheet_header.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "data/project.h"
-#include "data/reference_frame.h"
+#include "data/project/project.h"
+#include "data/sheet/reference_frame.h"
 #include "support/sheet_header_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "data/symbol_lookup.h"
+#include "data/library/symbol_lookup.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/config_block.h"
-#include "data/library_store.h"
+#include "data/config/config_block.h"
+#include "data/library/library_store.h"
 #include "support/element_fixture.h"
 #include "support/library_fixture.h"
 #include "support/recording_prompter.h"

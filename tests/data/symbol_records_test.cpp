@@ -1,16 +1,16 @@
-#include "data/symbol_records.h"
+#include "data/records/symbol_records.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "data/config_block.h"
-#include "data/config_files.h"
-#include "data/element_header.h"
-#include "data/library_records.h"
-#include "data/library_store.h"
-#include "data/symbol_lookup.h"
+#include "data/config/config_block.h"
+#include "data/config/config_files.h"
+#include "data/library/library_store.h"
+#include "data/library/symbol_lookup.h"
+#include "data/records/element_header.h"
+#include "data/records/library_records.h"
 #include "support/library_fixture.h"
 #include "support/recording_prompter.h"
 

@@ -1,13 +1,13 @@
-#include "data/text_codes.h"
+#include "data/sheet/text_codes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "data/config_files.h"
-#include "data/project.h"
-#include "data/reference_frame.h"
+#include "data/config/config_files.h"
+#include "data/project/project.h"
+#include "data/sheet/reference_frame.h"
 #include "support/config_fixture.h"
 #include "support/german_locale.h"
 #include "support/project_fixture.h"

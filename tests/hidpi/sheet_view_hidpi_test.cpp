@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "data/config_block.h"
+#include "data/config/config_block.h"
 #include "platform/core/command_ids.h"
 #include "viewwindow/sample_sheet_fixture.h"
 

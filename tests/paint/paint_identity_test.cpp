@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "data/config_block.h"
-#include "data/config_tables.h"
-#include "data/library_store.h"
+#include "data/config/config_block.h"
+#include "data/config/config_tables.h"
+#include "data/library/library_store.h"
 #include "paint_views.h"
 #include "platform/gdi/gdi_constants.h"
 #include "support/element_fixture.h"

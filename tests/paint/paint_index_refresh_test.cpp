@@ -11,19 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "data/config_block.h"
-#include "data/config_tables.h"
-#include "data/library_store.h"
-#include "data/project.h"
-#include "data/project_header.h"
+#include "data/config/config_block.h"
+#include "data/config/config_tables.h"
+#include "data/library/library_store.h"
+#include "data/project/project.h"
+#include "data/project/project_header.h"
+#include "data/sheet/sheet_header.h"
 #include "paint_views.h"
-#include "data/sheet_header.h"
 #include "platform/gdi/gdi_constants.h"
 #include "support/element_fixture.h"
 #include "support/library_fixture.h"
 #include "support/paint_fixture.h"
 #include "support/recording_prompter.h"
-#include "view/screen_painter.h"
+#include "view/paint/screen_painter.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "data/configuration_reload.h"
-#include "data/project.h"
-#include "data/sheet_document.h"
+#include "data/config/configuration_reload.h"
+#include "data/project/project.h"
+#include "data/sheet/sheet_document.h"
 #include "support/byte_writer.h"
 #include "support/sheet_fixture.h"
 #include "support/temp_dir.h"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "data/config_files.h"
+#include "data/config/config_files.h"
 #include "platform/gdi/gdi_constants.h"
 #include "platform/qt/qpainter_dc.h"
 #include "qt/face_tables.h"
 #include "support/temp_dir.h"
-#include "view/print_text.h"
+#include "view/print/print_text.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "data/config_files.h"
-#include "data/library_store.h"
+#include "data/config/config_files.h"
+#include "data/library/library_store.h"
 #include "platform/qt/qpainter_dc.h"
 #include "qt/image_rows.h"
 #include "support/paint_fixture.h"
-#include "view/screen_painter.h"
+#include "view/paint/screen_painter.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 
 #include <cmath>
 
-#include "data/config_files.h"
+#include "data/config/config_files.h"
 #include "platform/gdi/gdi_constants.h"
 #include "platform/qt/qpainter_dc.h"
 #include "qt/face_tables.h"
 #include "qt/image_rows.h"
-#include "view/screen_text.h"
+#include "view/paint/screen_text.h"
 
 namespace {
 

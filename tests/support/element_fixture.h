@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/element_records.h"
-#include "data/text_box.h"
+#include "data/records/element_records.h"
+#include "data/records/text_box.h"
 #include "platform/core/log_font.h"
 
 namespace kvtest {

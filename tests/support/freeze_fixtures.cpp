@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "data/sheet_header.h"
+#include "data/sheet/sheet_header.h"
 #include "support/wmf_writer.h"
 
 namespace kvtest {

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "data/config_block.h"
-#include "data/config_files.h"
-#include "data/library_store.h"
+#include "data/config/config_block.h"
+#include "data/config/config_files.h"
+#include "data/library/library_store.h"
 
 namespace kvtest {
 

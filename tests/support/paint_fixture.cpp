@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "data/library_store.h"
+#include "data/library/library_store.h"
 #include "platform/core/byte_source.h"
 
 namespace kvtest {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/reference_frame.h"
-#include "data/sheet_header.h"
+#include "data/sheet/reference_frame.h"
+#include "data/sheet/sheet_header.h"
 #include "support/element_fixture.h"
 #include "support/library_fixture.h"
 

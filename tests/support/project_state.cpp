@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "data/project_header.h"
+#include "data/project/project_header.h"
 
 namespace kvtest {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/project.h"
+#include "data/project/project.h"
 
 namespace kvtest {
 

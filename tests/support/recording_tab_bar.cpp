@@ -1,7 +1,7 @@
 #include "support/recording_tab_bar.h"
 
-#include "data/sheet_document.h"
-#include "data/sheet_header.h"
+#include "data/sheet/sheet_document.h"
+#include "data/sheet/sheet_header.h"
 
 namespace kvtest {
 

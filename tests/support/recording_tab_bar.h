@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/tab_bar_port.h"
+#include "data/sheet/tab_bar_port.h"
 
 namespace kvtest {
 

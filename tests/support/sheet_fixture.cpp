@@ -1,7 +1,7 @@
 #include "support/sheet_fixture.h"
 
-#include "data/file_banner.h"
-#include "data/sheet_header.h"
+#include "data/records/file_banner.h"
+#include "data/sheet/sheet_header.h"
 
 namespace kvtest {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/element_kinds.h"
+#include "data/records/element_kinds.h"
 #include "support/element_fixture.h"
 #include "support/json_reader.h"
 #include "support/old_file_samples.h"

@@ -1,4 +1,4 @@
-#include "view/clipped_primitives.h"
+#include "view/draw/clipped_primitives.h"
 
 #include <gtest/gtest.h>
 

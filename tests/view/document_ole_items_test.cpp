@@ -2,7 +2,7 @@
 // formats that draw, the aspect that picks one, and a sheet's object drawn
 // by the view into its record's rectangle.
 
-#include "view/document_ole_items.h"
+#include "view/paint/document_ole_items.h"
 
 #include <gtest/gtest.h>
 

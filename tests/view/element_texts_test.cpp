@@ -1,11 +1,11 @@
-#include "view/element_texts.h"
+#include "view/paint/element_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "data/config_block.h"
-#include "data/project.h"
+#include "data/config/config_block.h"
+#include "data/project/project.h"
 #include "painter_test_fixture.h"
 #include "platform/gdi/gdi_constants.h"
 

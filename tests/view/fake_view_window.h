@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "data/sheet_document.h"
+#include "data/sheet/sheet_document.h"
 #include "platform/gdi/recording_dc.h"
-#include "view/ruler_host.h"
-#include "view/sch_view_core.h"
-#include "view/view_window.h"
+#include "view/sheet_view/ruler_host.h"
+#include "view/sheet_view/sch_view_core.h"
+#include "view/sheet_view/view_window.h"
 
 namespace kvtest {
 

@@ -1,8 +1,8 @@
-#include "view/paint_messages.h"
+#include "view/sheet_view/paint_messages.h"
 
 #include <gtest/gtest.h>
 
-#include "data/text_codes.h"
+#include "data/sheet/text_codes.h"
 #include "support/recording_prompter.h"
 
 namespace {

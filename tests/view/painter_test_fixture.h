@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "data/config_files.h"
-#include "data/config_tables.h"
-#include "data/library_store.h"
-#include "data/project.h"
+#include "data/config/config_files.h"
+#include "data/config/config_tables.h"
+#include "data/library/library_store.h"
+#include "data/project/project.h"
 #include "platform/gdi/recording_dc.h"
 #include "support/paint_fixture.h"
 #include "support/recording_prompter.h"
-#include "view/screen_painter.h"
+#include "view/paint/screen_painter.h"
 
 namespace kvtest {
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "data/batch_state.h"
-#include "data/config_files.h"
-#include "data/config_tables.h"
+#include "data/config/config_files.h"
+#include "data/config/config_tables.h"
 #include "data/limits.h"
-#include "view/print_dialog_values.h"
+#include "data/project/batch_state.h"
+#include "view/print/print_dialog_values.h"
 
 namespace {
 

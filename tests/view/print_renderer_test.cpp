@@ -1,16 +1,16 @@
-#include "view/print_renderer.h"
+#include "view/print/print_renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "data/config_block.h"
-#include "data/config_tables.h"
+#include "data/config/config_block.h"
+#include "data/config/config_tables.h"
 #include "painter_test_fixture.h"
 #include "platform/gdi/gdi_constants.h"
-#include "view/print_canvas.h"
-#include "view/print_text.h"
+#include "view/print/print_canvas.h"
+#include "view/print/print_text.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "view/print_symbol_canvas.h"
+#include "view/print/print_symbol_canvas.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "data/config_tables.h"
+#include "data/config/config_tables.h"
 #include "painter_test_fixture.h"
 #include "platform/gdi/gdi_constants.h"
-#include "view/print_renderer.h"
+#include "view/print/print_renderer.h"
 
 namespace {
 

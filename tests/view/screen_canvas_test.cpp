@@ -1,19 +1,19 @@
-#include "view/screen_canvas.h"
+#include "view/paint/screen_canvas.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "data/config_block.h"
-#include "data/config_files.h"
-#include "data/config_tables.h"
+#include "data/config/config_block.h"
+#include "data/config/config_files.h"
+#include "data/config/config_tables.h"
 #include "platform/gdi/gdi_constants.h"
 #include "platform/gdi/recording_dc.h"
 #include "support/element_fixture.h"
 #include "support/emf_writer.h"
-#include "view/ole_items.h"
-#include "view/symbol.h"
+#include "view/paint/ole_items.h"
+#include "view/symbols/symbol.h"
 
 namespace {
 

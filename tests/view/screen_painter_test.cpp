@@ -1,14 +1,14 @@
-#include "view/screen_painter.h"
+#include "view/paint/screen_painter.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "data/config_tables.h"
-#include "data/element_header.h"
-#include "view/paint_messages.h"
+#include "data/config/config_tables.h"
+#include "data/records/element_header.h"
 #include "painter_test_fixture.h"
+#include "view/sheet_view/paint_messages.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "view/screen_text.h"
+#include "view/paint/screen_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "data/config_block.h"
-#include "data/config_files.h"
+#include "data/config/config_block.h"
+#include "data/config/config_files.h"
 #include "platform/gdi/gdi_constants.h"
 #include "platform/gdi/recording_dc.h"
 #include "support/recording_prompter.h"
-#include "view/text_align.h"
+#include "view/draw/text_align.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <limits>
 #include <optional>
 
-#include "data/config_tables.h"
+#include "data/config/config_tables.h"
 #include "platform/gdi/gdi_constants.h"
 #include "platform/gdi/recording_dc.h"
 #include "sheet_view_fixture.h"
 #include "support/element_fixture.h"
-#include "view/page_mapping.h"
+#include "view/print/page_mapping.h"
 
 namespace {
 

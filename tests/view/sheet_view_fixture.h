@@ -8,14 +8,14 @@
 #include <cstring>
 #include <vector>
 
-#include "data/config_files.h"
-#include "data/library_store.h"
-#include "data/project.h"
-#include "data/sheet_document.h"
+#include "data/config/config_files.h"
+#include "data/library/library_store.h"
+#include "data/project/project.h"
+#include "data/sheet/sheet_document.h"
 #include "fake_view_window.h"
 #include "support/recording_prompter.h"
-#include "view/sch_view_core.h"
-#include "view/view_tools.h"
+#include "view/sheet_view/sch_view_core.h"
+#include "view/sheet_view/view_tools.h"
 
 namespace kvtest {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/config_block.h"
+#include "data/config/config_block.h"
 #include "platform/core/command_ids.h"
 #include "platform/core/resource_ids.h"
 #include "platform/gdi/dc_op.h"

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "data/config_block.h"
-#include "data/config_tables.h"
+#include "data/config/config_block.h"
+#include "data/config/config_tables.h"
 #include "platform/core/byte_order.h"
 #include "platform/gdi/gdi_constants.h"
 #include "sheet_view_fixture.h"
 #include "support/element_fixture.h"
-#include "view/screen_painter.h"
+#include "view/paint/screen_painter.h"
 
 namespace {
 

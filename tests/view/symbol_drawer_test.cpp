@@ -1,16 +1,16 @@
-#include "view/symbol_drawer.h"
+#include "view/symbols/symbol_drawer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "data/config_tables.h"
-#include "data/project.h"
-#include "data/project_header.h"
-#include "platform/gdi/gdi_constants.h"
+#include "data/config/config_tables.h"
+#include "data/project/project.h"
+#include "data/project/project_header.h"
 #include "painter_test_fixture.h"
-#include "view/text_align.h"
+#include "platform/gdi/gdi_constants.h"
+#include "view/draw/text_align.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "data/project.h"
+#include "data/project/project.h"
 #include "support/element_fixture.h"
-#include "view/symbol.h"
+#include "view/symbols/symbol.h"
 
 namespace {
 

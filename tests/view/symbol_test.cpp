@@ -1,12 +1,12 @@
-#include "view/symbol.h"
+#include "view/symbols/symbol.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
 
-#include "data/config_files.h"
-#include "data/config_tables.h"
+#include "data/config/config_files.h"
+#include "data/config/config_tables.h"
 #include "support/element_fixture.h"
 
 namespace {

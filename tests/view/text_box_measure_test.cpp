@@ -1,12 +1,12 @@
-#include "view/text_box_measure.h"
+#include "view/draw/text_box_measure.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
-#include "data/config_block.h"
-#include "data/config_files.h"
+#include "data/config/config_block.h"
+#include "data/config/config_files.h"
 #include "platform/gdi/gdi_constants.h"
 #include "platform/gdi/recording_dc.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "data/config_block.h"
+#include "data/config/config_block.h"
 #include "sheet_view_fixture.h"
 #include "support/recording_tab_bar.h"
-#include "view/zoom_scroll_math.h"
+#include "view/sheet_view/zoom_scroll_math.h"
 
 namespace {
 

@@ -10,15 +10,15 @@
 #include <memory>
 #include <string>
 
-#include "data/config_files.h"
-#include "data/configuration_reload.h"
-#include "data/library_store.h"
-#include "data/project.h"
+#include "data/config/config_files.h"
+#include "data/config/configuration_reload.h"
+#include "data/library/library_store.h"
+#include "data/project/project.h"
 #include "framework/framework_fixture.h"
 #include "support/recording_prompter.h"
 #include "support/temp_dir.h"
 #include "tools/sample_generator/sample_project.h"
-#include "view/view_tools.h"
+#include "view/sheet_view/view_tools.h"
 #include "view/window/sch_view.h"
 
 namespace kvtest {

@@ -13,20 +13,20 @@
 #include <memory>
 #include <string>
 
-#include "data/batch_state.h"
-#include "data/config_block.h"
-#include "data/config_files.h"
-#include "data/config_tables.h"
-#include "data/configuration_reload.h"
-#include "data/library_store.h"
-#include "data/project.h"
+#include "data/config/config_block.h"
+#include "data/config/config_files.h"
+#include "data/config/config_tables.h"
+#include "data/config/configuration_reload.h"
+#include "data/library/library_store.h"
+#include "data/project/batch_state.h"
+#include "data/project/project.h"
 #include "framework/framework_fixture.h"
-#include "sample_sheet_fixture.h"
 #include "platform/core/command_ids.h"
+#include "sample_sheet_fixture.h"
 #include "support/recording_prompter.h"
 #include "support/temp_dir.h"
 #include "tools/sample_generator/sample_project.h"
-#include "view/view_tools.h"
+#include "view/sheet_view/view_tools.h"
 #include "view/window/sch_view.h"
 
 namespace {

@@ -22,14 +22,13 @@
 #include <memory>
 #include <string>
 
-#include "data/batch_state.h"
-#include "data/config_files.h"
-#include "data/config_tables.h"
-#include "data/configuration_reload.h"
-#include "data/library_store.h"
-#include "data/project.h"
+#include "data/config/config_files.h"
+#include "data/config/config_tables.h"
+#include "data/config/configuration_reload.h"
+#include "data/library/library_store.h"
+#include "data/project/batch_state.h"
+#include "data/project/project.h"
 #include "framework/framework_fixture.h"
-#include "sample_sheet_fixture.h"
 #include "modal_answer.h"
 #include "platform/core/command_ids.h"
 #include "platform/core/resource_ids.h"
@@ -38,13 +37,14 @@
 #include "platform/qt/print_info.h"
 #include "platform/qt/print_run.h"
 #include "platform/qt/qpainter_dc.h"
+#include "sample_sheet_fixture.h"
 #include "support/element_fixture.h"
 #include "support/pdf_probe.h"
 #include "support/recording_prompter.h"
 #include "support/sheet_fixture.h"
 #include "support/temp_dir.h"
 #include "tools/sample_generator/sample_project.h"
-#include "view/batch_print_hook.h"
+#include "view/print/batch_print_hook.h"
 #include "view/window/sch_view.h"
 
 namespace {

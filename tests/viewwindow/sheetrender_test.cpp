@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "data/element_kinds.h"
+#include "data/records/element_kinds.h"
 #include "platform/core/log_font.h"
 #include "support/element_fixture.h"
 #include "support/freeze_fixtures.h"

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <filesystem>
 
-#include "data/config_files.h"
-#include "data/element_kinds.h"
+#include "data/config/config_files.h"
 #include "data/limits.h"
-#include "data/sheet_header.h"
-#include "data/symbol_records.h"
+#include "data/records/element_kinds.h"
+#include "data/records/symbol_records.h"
+#include "data/sheet/sheet_header.h"
 #include "platform/core/byte_order.h"
 #include "platform/core/log_font.h"
 #include "support/byte_writer.h"

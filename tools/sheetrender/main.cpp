@@ -18,17 +18,17 @@
 #include <string>
 #include <vector>
 
-#include "data/config_tables.h"
-#include "data/configuration_reload.h"
-#include "data/library_store.h"
-#include "data/sheet_document.h"
+#include "data/config/config_tables.h"
+#include "data/config/configuration_reload.h"
+#include "data/library/library_store.h"
+#include "data/sheet/sheet_document.h"
 #include "platform/gdi/gdi_constants.h"
 #include "platform/qt/qpainter_dc.h"
 #include "render_options.h"
 #include "resources/program_resources.h"
-#include "view/document_elements.h"
+#include "view/paint/document_elements.h"
+#include "view/sheet_view/zoom_scroll_math.h"
 #include "view/window/offscreen_sheet_view.h"
-#include "view/zoom_scroll_math.h"
 
 namespace {
 

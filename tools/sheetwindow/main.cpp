@@ -18,9 +18,9 @@
 #include <string>
 #include <string_view>
 
-#include "data/configuration_reload.h"
-#include "data/library_store.h"
-#include "data/sheet_document.h"
+#include "data/config/configuration_reload.h"
+#include "data/library/library_store.h"
+#include "data/sheet/sheet_document.h"
 #include "platform/qt/application.h"
 #include "platform/qt/child_frame_window.h"
 #include "platform/qt/document_template.h"

@@ -5,7 +5,7 @@
 
 #include "platform/qt/banded_image.h"
 #include "platform/qt/qpainter_dc.h"
-#include "view/document_ole_items.h"
+#include "view/paint/document_ole_items.h"
 
 namespace kv {
 

@@ -12,13 +12,13 @@
 #include <memory>
 #include <vector>
 
-#include "data/sheet_document.h"
-#include "platform/gdi/clip_region.h"
+#include "data/sheet/sheet_document.h"
 #include "platform/core/worker_threads.h"
+#include "platform/gdi/clip_region.h"
 #include "platform/qt/banded_image.h"
-#include "view/ole_items.h"
-#include "view/sch_view_core.h"
-#include "view/view_window.h"
+#include "view/paint/ole_items.h"
+#include "view/sheet_view/sch_view_core.h"
+#include "view/sheet_view/view_window.h"
 
 namespace kv {
 

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWindow>
 
-#include "data/batch_state.h"
+#include "data/project/batch_state.h"
 #include "platform/core/command_ids.h"
 #include "platform/core/resource_ids.h"
 #include "platform/core/trace.h"
@@ -11,8 +11,8 @@
 #include "platform/qt/child_frame_window.h"
 #include "platform/qt/paint_scope.h"
 #include "platform/qt/resource_image.h"
-#include "view/document_ole_items.h"
-#include "view/ruler_host.h"
+#include "view/paint/document_ole_items.h"
+#include "view/sheet_view/ruler_host.h"
 
 namespace kv {
 

@@ -1,13 +1,13 @@
 #pragma once
 // The window of one sheet document: a scroll view whose paint, zoom, scroll
-// and focus are the sheet view's own (view/sch_view_core.h). The sheet
+// and focus are the sheet view's own (view/sheet_view/sch_view_core.h). The sheet
 // template makes one per sheet frame with `new CSchView()`; the framework
 // then calls OnCreate, and OnInitialUpdate once the document has loaded,
 // which fits the sheet into the window.
 //
 // What it needs around it: a CSchDoc as its document (anything else makes
 // GetDocument ask whether to retry); a frame that implements RulerHost
-// (view/ruler_host.h) to feed the rulers, otherwise none are fed; g_pTabDlg
+// (view/sheet_view/ruler_host.h) to feed the rulers, otherwise none are fed; g_pTabDlg
 // for the tab bar, otherwise nothing is told. Commands it handles: zoom in
 // (ID_ZOOM_IN), zoom out (ID_ZOOM_OUT), fit (ID_ZOOM_AUTO), redraw
 // (ID_REDRAW), print (ID_FILE_PRINT), print preview
@@ -21,12 +21,12 @@
 #include <optional>
 #include <string>
 
-#include "data/sheet_document.h"
+#include "data/sheet/sheet_document.h"
 #include "platform/core/print_outcome.h"
 #include "platform/qt/print_info.h"
 #include "platform/qt/scroll_view.h"
-#include "view/ole_items.h"
-#include "view/sch_view_core.h"
+#include "view/paint/ole_items.h"
+#include "view/sheet_view/sch_view_core.h"
 
 class QPainter;
 

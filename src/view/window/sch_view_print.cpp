@@ -9,8 +9,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-#include "data/batch_state.h"
-#include "data/project.h"
+#include "data/project/batch_state.h"
+#include "data/project/project.h"
 #include "platform/core/resource_ids.h"
 #include "platform/core/resource_source.h"
 #include "platform/core/user_prompt.h"
@@ -18,8 +18,8 @@
 #include "platform/qt/current_printer.h"
 #include "platform/qt/print_job.h"
 #include "platform/qt/qpainter_dc.h"
-#include "view/batch_print_hook.h"
-#include "view/print_dialog_values.h"
+#include "view/print/batch_print_hook.h"
+#include "view/print/print_dialog_values.h"
 #include "view/window/internal_print_dialog.h"
 #include "view/window/sch_view.h"
 #include "view/window/sel_process_dialog.h"

@@ -1,0 +1,7 @@
+#include "data/config/convert_font.h"
+
+namespace kv {
+
+std::array<char, kConvertFontFaceBytes> g_convertFontFace{};
+
+}  // namespace kv

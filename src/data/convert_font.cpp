@@ -1,7 +1,0 @@
-#include "data/convert_font.h"
-
-namespace kv {
-
-std::array<char, kConvertFontFaceBytes> g_convertFontFace{};
-
-}  // namespace kv

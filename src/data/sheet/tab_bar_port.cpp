@@ -1,0 +1,7 @@
+#include "data/sheet/tab_bar_port.h"
+
+namespace kv {
+
+TabBarPort* g_pTabDlg = nullptr;
+
+}  // namespace kv

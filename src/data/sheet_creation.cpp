@@ -1,9 +1,0 @@
-#include "data/sheet_creation.h"
-
-namespace kv {
-
-SheetCreation g_sheetCreation;
-
-void ResetSheetCreation() { g_sheetCreation = SheetCreation{}; }
-
-}  // namespace kv

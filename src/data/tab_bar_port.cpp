@@ -1,7 +1,0 @@
-#include "data/tab_bar_port.h"
-
-namespace kv {
-
-TabBarPort* g_pTabDlg = nullptr;
-
-}  // namespace kv
