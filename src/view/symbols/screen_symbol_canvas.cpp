@@ -4,19 +4,25 @@
 
 #include "platform/gdi/gdi_constants.h"
 #include "view/draw/clipped_primitives.h"
+#include "view/draw/device_shapes.h"
 #include "view/draw/line_type_pen.h"
 #include "view/draw/saturate.h"
 #include "view/draw/scoped_selection.h"
 #include "view/draw/shape_rules.h"
 #include "view/draw/text_align.h"
 #include "view/draw/text_box_measure.h"
+#include "view/draw/text_lines.h"
 #include "view/symbols/font_angles.h"
+#include "view/symbols/symbol_shapes.h"
 #include "view/symbols/symbol_text_rules.h"
 
 namespace kv {
 
 ScreenSymbolCanvas::ScreenSymbolCanvas(Dc& dc, const CSymbol& symbol)
-    : dc_(dc), symbol_(symbol), transform_{symbol.ViewZoom(), symbol.ViewOriginX(), symbol.ViewOriginY()} {}
+    : dc_(dc),
+      symbol_(symbol),
+      transform_{symbol.ViewZoom(), symbol.ViewOriginX(), symbol.ViewOriginY()},
+      shapes_(dc, ShapeOutput::kClipped) {}
 
 Point ScreenSymbolCanvas::Device(int64_t x, int64_t y) const {
   return transform_.ToDevice(x + symbol_.PositionX(), y + symbol_.PositionY());
@@ -34,9 +40,7 @@ GdiObject ScreenSymbolCanvas::LinePen(uint8_t lineType, ColorRef color) {
 
 void ScreenSymbolCanvas::DrawLine(ElementPoint a, ElementPoint b, uint8_t lineType) {
   ScopedSelection pen(dc_, LinePen(lineType, symbol_.PenColor()));
-  const Point p = Device(a);
-  const Point q = Device(b);
-  ClipLine(dc_, p.x, p.y, q.x, q.y);
+  shapes_.Line(Device(a), Device(b));
 }
 
 void ScreenSymbolCanvas::DrawRect(ElementPoint a, ElementPoint b, uint8_t style, uint8_t lineType) {
@@ -45,64 +49,42 @@ void ScreenSymbolCanvas::DrawRect(ElementPoint a, ElementPoint b, uint8_t style,
   ScopedSelection brush(dc_, hollow ? dc_.GetStockObject(kStockNullBrush) : dc_.CreateSolidBrush(symbol_.FillColor()));
   const Point p = Device(a);
   const Point q = Device(b);
-  Rect rect = WidenedRect(p, q);
-  switch (style) {
-    case kSymbolRectOutline:
-    case kSymbolRectFilled: ClipRectangle(dc_, rect); break;
-    case kSymbolRectRoundFilled:
-    case kSymbolRectRoundOutline: {
-      const int32_t corner = RoundRectCorner(p, q);
-      ClipRoundRect(dc_, rect, corner, corner);
-      break;
-    }
-    default: break;  // not drawn
-  }
+  DrawSymbolRect(shapes_, p, q, style);
 }
 
 void ScreenSymbolCanvas::DrawCircle(ElementPoint centre, int32_t radius, uint8_t style, uint8_t lineType) {
   ScopedSelection pen(dc_, LinePen(lineType, symbol_.PenColor()));
   ScopedSelection brush(dc_, IsHollowCircle(style) ? dc_.GetStockObject(kStockNullBrush)
                                                    : dc_.CreateSolidBrush(symbol_.FillColor()));
-  Rect rect = CircleRect(centre, radius);
-  ClipEllipse(dc_, rect);
+  shapes_.Ellipse(CircleRect(centre, radius));
 }
 
 void ScreenSymbolCanvas::DrawArc(ElementPoint centre, int32_t radius, ElementPoint start, ElementPoint end,
                                  uint8_t lineType) {
   ScopedSelection pen(dc_, LinePen(lineType, symbol_.PenColor()));
   ScopedSelection brush(dc_, dc_.GetStockObject(kStockNullBrush));
-  Rect rect = CircleRect(centre, radius);
+  const Rect rect = CircleRect(centre, radius);
   const Point s = Device(start);
   const Point e = Device(end);
   // Distinct ends on one pixel would draw a whole circle.
   if (s == e && start != end) return;
-  ClipArc(dc_, rect, s.x, s.y, e.x, e.y);
+  shapes_.Arc(rect, s, e);
 }
 
 void ScreenSymbolCanvas::DrawPolygon(std::span<const ElementPoint> corners, uint8_t lineType, uint8_t style,
                                      std::span<const ElementSegment> hatches, uint8_t hatchLineType) {
-  const size_t n = std::min(corners.size(), points_.size());
-  if (n < 2) return;
+  if (corners.size() < 2) return;
   {
     ScopedSelection pen(dc_, LinePen(lineType, symbol_.PenColor()));
     const bool hollow = IsHollowSymbolPolygon(style);
     ScopedSelection brush(dc_,
                           hollow ? dc_.GetStockObject(kStockNullBrush) : dc_.CreateSolidBrush(symbol_.FillColor()));
     if (!hollow) dc_.SetPolyFillMode(kFillAlternate);
-    for (size_t i = 0; i < n; ++i) points_[i] = Device(corners[i]);
-    if (n > 2) {
-      ClipPolygon(dc_, std::span<Point>(points_.data(), n));
-    } else {
-      ClipLine(dc_, points_[0].x, points_[0].y, points_[1].x, points_[1].y);
-    }
+    shapes_.Outline(corners.size(), [&](size_t i) { return Device(corners[i]); });
   }
   if (style != kSymbolPolygonHatched) return;
   ScopedSelection hatchPen(dc_, LinePen(hatchLineType, symbol_.FillColor()));
-  for (const ElementSegment& segment : hatches) {
-    const Point a = Device(segment.start);
-    const Point b = Device(segment.end);
-    ClipLine(dc_, a.x, a.y, b.x, b.y);
-  }
+  for (const ElementSegment& segment : hatches) shapes_.Line(Device(segment.start), Device(segment.end));
 }
 
 void ScreenSymbolCanvas::DrawText(int32_t x, int32_t y, std::string_view text, LogFont& font, int32_t flags,
@@ -138,8 +120,7 @@ void ScreenSymbolCanvas::DrawText(int32_t x, int32_t y, std::string_view text, L
     TextBox measured{};
     DrawTextLines(x, y, text, TextLinesBox(dc_, text, font, restore, code, box, measured));
   } else {
-    const Point p = Device(x, y);
-    ClipTextOut(dc_, p.x, p.y, text);
+    shapes_.TextLine(Device(x, y), text);
   }
   dc_.SetTextColor(previousColor);
   dc_.SelectObject(previousFont);
@@ -147,20 +128,8 @@ void ScreenSymbolCanvas::DrawText(int32_t x, int32_t y, std::string_view text, L
 }
 
 void ScreenSymbolCanvas::DrawTextLines(int32_t x, int32_t y, std::string_view text, const TextBox* box) {
-  std::string_view rest = ShownText(text).substr(0, kSymbolLineBufferBytes - 1);
-  int64_t lineX = x;
-  int64_t lineY = y;
-  for (;;) {
-    const size_t end = rest.find('\n');
-    const Point p = Device(lineX, lineY);
-    ClipTextOut(dc_, p.x, p.y, rest.substr(0, end));
-    if (end == std::string_view::npos) return;
-    rest.remove_prefix(end + 1);
-    if (box) {
-      lineX += box->x[4];
-      lineY += box->y[4];
-    }
-  }
+  ForEachTextLine(text, kSymbolLineBufferBytes - 1, x, y, TextLineStep(box),
+                  [&](int64_t lineX, int64_t lineY, std::string_view line) { shapes_.TextLine(Device(lineX, lineY), line); });
 }
 
 }  // namespace kv

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "data/limits.h"
+#include "view/draw/device_shapes.h"
 #include "view/draw/screen_state.h"
 #include "view/symbols/symbol.h"
 #include "view/symbols/symbol_canvas.h"
@@ -53,7 +54,7 @@ class ScreenSymbolCanvas final : public SymbolCanvas {
   Dc& dc_;
   const CSymbol& symbol_;
   ScreenTransform transform_;
-  std::array<Point, kMaxPolygonDevicePoints> points_{};  // the placed symbol's point buffer
+  DeviceShapes shapes_;
 };
 
 }  // namespace kv
