@@ -1,6 +1,5 @@
 #include "view/print/print_symbol_canvas.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "data/config/config_tables.h"
@@ -12,9 +11,11 @@
 #include "view/draw/shape_rules.h"
 #include "view/draw/text_align.h"
 #include "view/draw/text_box_measure.h"
+#include "view/draw/text_lines.h"
 #include "view/print/print_text.h"
 #include "view/symbols/font_angles.h"
 #include "view/symbols/symbol_drawer.h"
+#include "view/symbols/symbol_shapes.h"
 #include "view/symbols/symbol_text_rules.h"
 
 namespace kv {
@@ -50,30 +51,14 @@ GdiObject PrintSymbolCanvas::LinePen(uint8_t lineType, ColorRef color) {
 
 void PrintSymbolCanvas::DrawLine(ElementPoint a, ElementPoint b, uint8_t lineType) {
   ScopedSelection pen(dc_, LinePen(lineType, symbol_.PenColor()));
-  const Point p = Page(a);
-  const Point q = Page(b);
-  dc_.MoveTo(p.x, p.y);
-  dc_.LineTo(q.x, q.y);
+  shapes_.Line(Page(a), Page(b));
 }
 
 void PrintSymbolCanvas::DrawRect(ElementPoint a, ElementPoint b, uint8_t style, uint8_t lineType) {
   ScopedSelection pen(dc_, LinePen(lineType, symbol_.PenColor()));
   const bool hollow = style == kSymbolRectOutline || style == kSymbolRectRoundOutline;
   ScopedSelection brush(dc_, hollow ? dc_.GetStockObject(kStockNullBrush) : dc_.CreateSolidBrush(symbol_.FillColor()));
-  const Point p = Page(a);
-  const Point q = Page(b);
-  const Rect rect = WidenedRect(p, q);
-  switch (style) {
-    case kSymbolRectOutline:
-    case kSymbolRectFilled: dc_.Rectangle(rect.left, rect.top, rect.right, rect.bottom); break;
-    case kSymbolRectRoundFilled:
-    case kSymbolRectRoundOutline: {
-      const int32_t corner = RoundRectCorner(p, q);
-      dc_.RoundRect(rect.left, rect.top, rect.right, rect.bottom, corner, corner);
-      break;
-    }
-    default: break;  // not printed
-  }
+  DrawSymbolRect(shapes_, Page(a), Page(b), style);
 }
 
 void PrintSymbolCanvas::DrawCircle(ElementPoint centre, int32_t radius, uint8_t style, uint8_t lineType) {
@@ -81,9 +66,8 @@ void PrintSymbolCanvas::DrawCircle(ElementPoint centre, int32_t radius, uint8_t 
   ScopedSelection brush(dc_, IsHollowCircle(style) ? dc_.GetStockObject(kStockNullBrush)
                                                    : dc_.CreateSolidBrush(symbol_.FillColor()));
   const int64_t r = radius;
-  const Rect rect = Widened(
-      Rect{PrintX(centre.x - r), PrintY(centre.y - r), PrintX(centre.x + r + 1), PrintY(centre.y + r + 1)});
-  dc_.Ellipse(rect.left, rect.top, rect.right, rect.bottom);
+  shapes_.Ellipse(Widened(
+      Rect{PrintX(centre.x - r), PrintY(centre.y - r), PrintX(centre.x + r + 1), PrintY(centre.y + r + 1)}));
 }
 
 void PrintSymbolCanvas::DrawArc(ElementPoint centre, int32_t radius, ElementPoint start, ElementPoint end,
@@ -97,35 +81,23 @@ void PrintSymbolCanvas::DrawArc(ElementPoint centre, int32_t radius, ElementPoin
   const Point e = Page(end);
   // Distinct ends on one page point would print a whole circle.
   if (s == e && start != end) return;
-  dc_.Arc(rect.left, rect.top, rect.right, rect.bottom, s.x, s.y, e.x, e.y);
+  shapes_.Arc(rect, s, e);
 }
 
 void PrintSymbolCanvas::DrawPolygon(std::span<const ElementPoint> corners, uint8_t lineType, uint8_t style,
                                     std::span<const ElementSegment> hatches, uint8_t hatchLineType) {
-  const size_t n = std::min(corners.size(), points_.size());
-  if (n < 2) return;
+  if (corners.size() < 2) return;
   {
     ScopedSelection pen(dc_, LinePen(lineType, symbol_.PenColor()));
     const bool hollow = IsHollowSymbolPolygon(style);
     ScopedSelection brush(dc_,
                           hollow ? dc_.GetStockObject(kStockNullBrush) : dc_.CreateSolidBrush(symbol_.FillColor()));
     if (!hollow) dc_.SetPolyFillMode(kFillAlternate);
-    for (size_t i = 0; i < n; ++i) points_[i] = Page(corners[i]);
-    if (n > 2) {
-      dc_.Polygon(std::span<const Point>(points_.data(), n));
-    } else {
-      dc_.MoveTo(points_[0].x, points_[0].y);
-      dc_.LineTo(points_[1].x, points_[1].y);
-    }
+    shapes_.Outline(corners.size(), [&](size_t i) { return Page(corners[i]); });
   }
   if (style != kSymbolPolygonHatched) return;
   ScopedSelection hatchPen(dc_, LinePen(hatchLineType, symbol_.FillColor()));
-  for (const ElementSegment& segment : hatches) {
-    const Point a = Page(segment.start);
-    const Point b = Page(segment.end);
-    dc_.MoveTo(a.x, a.y);
-    dc_.LineTo(b.x, b.y);
-  }
+  for (const ElementSegment& segment : hatches) shapes_.Line(Page(segment.start), Page(segment.end));
 }
 
 void PrintSymbolCanvas::DrawText(int32_t x, int32_t y, std::string_view text, LogFont& font, int32_t flags,
@@ -160,7 +132,7 @@ void PrintSymbolCanvas::DrawText(int32_t x, int32_t y, std::string_view text, Lo
     TextBox measured{};
     DrawTextLines(x, y, text, TextLinesBox(dc_, text, font, restore, code, box, measured));
   } else {
-    dc_.TextOut(PrintX(x), PrintY(y), text);
+    shapes_.TextLine({PrintX(x), PrintY(y)}, text);
   }
   dc_.SetTextColor(previousColor);
   dc_.SelectObject(previousFont);
@@ -168,19 +140,10 @@ void PrintSymbolCanvas::DrawText(int32_t x, int32_t y, std::string_view text, Lo
 }
 
 void PrintSymbolCanvas::DrawTextLines(int32_t x, int32_t y, std::string_view text, const TextBox* box) {
-  std::string_view rest = ShownText(text).substr(0, kSymbolLineBufferBytes - 1);
-  int64_t lineX = x;
-  int64_t lineY = y;
-  for (;;) {
-    const size_t end = rest.find('\n');
-    dc_.TextOut(PrintX(lineX), PrintY(lineY), rest.substr(0, end));
-    if (end == std::string_view::npos) return;
-    rest.remove_prefix(end + 1);
-    if (box) {
-      lineX += box->x[4];
-      lineY += box->y[4];
-    }
-  }
+  ForEachTextLine(text, kSymbolLineBufferBytes - 1, x, y, TextLineStep(box),
+                  [&](int64_t lineX, int64_t lineY, std::string_view line) {
+                    shapes_.TextLine({PrintX(lineX), PrintY(lineY)}, line);
+                  });
 }
 
 }  // namespace kv

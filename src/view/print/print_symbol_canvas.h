@@ -7,10 +7,9 @@
 // dropped for being small, in the symbol's current colours. Texts are sized
 // in printer units and never dropped for their size.
 
-#include <array>
 #include <cstdint>
 
-#include "data/limits.h"
+#include "view/draw/device_shapes.h"
 #include "view/symbols/symbol.h"
 #include "view/symbols/symbol_canvas.h"
 
@@ -18,7 +17,7 @@ namespace kv {
 
 class PrintSymbolCanvas final : public SymbolCanvas {
  public:
-  PrintSymbolCanvas(Dc& dc, const CSymbol& symbol) : dc_(dc), symbol_(symbol) {}
+  PrintSymbolCanvas(Dc& dc, const CSymbol& symbol) : dc_(dc), symbol_(symbol), shapes_(dc, ShapeOutput::kPlain) {}
 
   Dc& dc() override { return dc_; }
   void DrawLine(ElementPoint a, ElementPoint b, uint8_t lineType) override;
@@ -51,7 +50,7 @@ class PrintSymbolCanvas final : public SymbolCanvas {
 
   Dc& dc_;
   const CSymbol& symbol_;
-  std::array<Point, kMaxPolygonDevicePoints> points_{};
+  DeviceShapes shapes_;
 };
 
 }  // namespace kv

@@ -6,10 +6,8 @@
 // symbol's pen colour and a brush of its fill colour or none. Texts are
 // sized to the zoom (and the symbol's scale when they scale with it).
 
-#include <array>
 #include <cstdint>
 
-#include "data/limits.h"
 #include "view/draw/device_shapes.h"
 #include "view/draw/screen_state.h"
 #include "view/symbols/symbol.h"
