@@ -90,7 +90,9 @@ class SymbolShapeCanvas : public SymbolCanvas {
   // units, with the font, alignment and colour already selected.
   void DrawTextLines(int32_t x, int32_t y, std::string_view text, const TextBox* box) {
     ForEachTextLine(text, kSymbolLineBufferBytes - 1, x, y, TextLineStep(box),
-                    [&](int64_t lineX, int64_t lineY, std::string_view line) { shapes_.TextLine(Map(lineX, lineY), line); });
+                    [&](int64_t lineX, int64_t lineY, std::string_view line) {
+                      shapes_.TextLine(Map(lineX, lineY), line);
+                    });
   }
 
  protected:
