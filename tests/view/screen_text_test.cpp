@@ -182,6 +182,20 @@ TEST_F(DrawTextTest, LinesStepByTheBoxInDocumentUnits) {
   EXPECT_EQ(dc.CallsOf(DcOp::kCreateFontIndirect).size(), 1u);
 }
 
+TEST_F(DrawTextTest, LineAnchorsStopAtTheLargestCoordinate) {
+  constexpr int32_t kLargest = 2147483647;
+  view.transform.zoom = 1;
+  view.transform.originY = kLargest - 100;
+  const kv::TextBox box{{0, 0, 0, 0, 0}, {0, 0, 0, 0, 2000000000}};
+  kv::DrawText(dc, view, 0, kLargest - 100, "A\nB\nC", font, 0, &box);
+  const std::vector<kv::DcCall> texts = TextOuts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0].args, (std::vector<int32_t>{0, 0}));
+  // The second line's anchor stops at 2,147,483,647, and the third stays there.
+  EXPECT_EQ(texts[1].args, (std::vector<int32_t>{0, 100}));
+  EXPECT_EQ(texts[2].args, (std::vector<int32_t>{0, 100}));
+}
+
 TEST_F(DrawTextTest, TurnedLinesFollowTheEscapement) {
   const kv::TextBox box{{0, 0, 0, 0, 450}, {0, 0, 0, 0, 0}};
   font.lfEscapement = 900;

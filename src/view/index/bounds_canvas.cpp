@@ -12,6 +12,7 @@
 #include "view/draw/polygon_points.h"
 #include "view/draw/shape_rules.h"
 #include "view/draw/text_box_measure.h"
+#include "view/draw/text_lines.h"
 #include "view/paint/screen_text.h"
 #include "view/symbols/font_angles.h"
 #include "view/symbols/symbol_drawer.h"
@@ -78,30 +79,23 @@ TextExtents::Extent TextExtents::Of(const LogFont& font, std::string_view line) 
 
 void AddTextReach(DrawnBox& box, TextExtents& extents, int64_t x, int64_t y, std::string_view text, const LogFont& font,
                   double scale, int32_t escapement, Point step, size_t maxBytes) {
-  std::string_view rest = ShownText(text).substr(0, maxBytes);
   const double radians = escapement / 10.0 * std::numbers::pi / 180.0;
   const double cosine = std::abs(std::cos(radians));
   const double sine = std::abs(std::sin(radians));
   const double magnitude = std::abs(scale);
-  for (int64_t line = 0;; ++line) {
-    const size_t end = rest.find('\n');
-    const std::string_view shown = rest.substr(0, end);
+  ForEachTextLine(text, maxBytes, x, y, step, [&](int64_t ax, int64_t ay, std::string_view shown) {
     const TextExtents::Extent extent = extents.Of(font, shown);
     // Whatever the alignment: the line's width on either side, two cells up and down.
     const double halfWidth = (kTextWidthReach * extent.width + extent.cell) * magnitude;
     const double halfHeight = 2.0 * extent.cell * magnitude;
     const auto reachX = static_cast<int64_t>(std::ceil(cosine * halfWidth + sine * halfHeight)) + 1;
     const auto reachY = static_cast<int64_t>(std::ceil(sine * halfWidth + cosine * halfHeight)) + 1;
-    const int64_t ax = x + line * step.x;
-    const int64_t ay = y + line * step.y;
     box.Add(ax, ay, ax, ay, 0, kTextSlackPixels + static_cast<int32_t>(std::min<size_t>(shown.size(), INT32_MAX / 2)));
     box.left = std::min(box.left, ax - reachX);
     box.right = std::max(box.right, ax + reachX);
     box.top = std::min(box.top, ay - reachY);
     box.bottom = std::max(box.bottom, ay + reachY);
-    if (end == std::string_view::npos) return;
-    rest.remove_prefix(end + 1);
-  }
+  });
 }
 
 int64_t PenReach(uint8_t lineType) {
@@ -170,7 +164,7 @@ void ElementBoundsCanvas::DrawText(int32_t x, int32_t y, std::string_view text, 
       GetTextBox(&dc_, text, font, measured, code);
       box = &measured;
     }
-    step = {box->x[4], box->y[4]};
+    step = TextLineStep(box);
   }
   AddTextReach(Current(), extents_, x, y, text, font, 1.0, font.lfEscapement, step, kTextLineBufferBytes - 1);
 }
@@ -237,7 +231,7 @@ void SymbolBoundsCanvas::DrawText(int32_t x, int32_t y, std::string_view text, L
     TextBox measured{};
     const TextBox* lines = TextLinesBox(dc_, text, font, storedAngles, MirroredTextCode(code, symbol_, flags), box,
                                         measured);
-    if (lines) step = {lines->x[4], lines->y[4]};
+    step = TextLineStep(lines);
   }
   LogFont unturned = font;
   unturned.lfHeight = restore.height();

@@ -37,9 +37,7 @@ GdiObject ScreenCanvas::LinePen(uint8_t lineType, ColorRef color) {
 
 void ScreenCanvas::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t lineType) {
   ScopedSelection pen(dc_, LinePen(lineType, view_.crPen));
-  const Point a = transform().ToDevice(x1, y1);
-  const Point b = transform().ToDevice(x2, y2);
-  ClipLine(dc_, a.x, a.y, b.x, b.y);
+  shapes_.Line(transform().ToDevice(x1, y1), transform().ToDevice(x2, y2));
 }
 
 void ScreenCanvas::DrawJunction(int32_t x, int32_t y, int32_t radius) {
@@ -62,19 +60,15 @@ void ScreenCanvas::DrawRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint
   ScopedSelection brush(dc_, fill);
   const Point a = transform().ToDevice(x1, y1);
   const Point c = transform().ToDevice(x2, y2);
-  Rect rect = WidenedRect(a, c);
+  const Rect rect = WidenedRect(a, c);
   switch (style) {
     case kRectOutline:
     case kRectFilled:
     case kRectOutline46:
     case kRectOutline48:
-    case kRectHatched: ClipRectangle(dc_, rect); break;
+    case kRectHatched: shapes_.Rectangle(rect); break;
     case kRectRoundFilled:
-    case kRectRoundOutline: {
-      const int32_t corner = RoundRectCorner(a, c);
-      ClipRoundRect(dc_, rect, corner, corner);
-      break;
-    }
+    case kRectRoundOutline: shapes_.RoundRect(rect, RoundRectCorner(a, c)); break;
     default: break;  // not drawn
   }
 }
@@ -85,8 +79,8 @@ void ScreenCanvas::DrawCircle(int32_t x, int32_t y, int32_t radius, uint8_t styl
                                                      : dc_.CreateSolidBrush(view_.crFill));
   const int64_t r = std::abs(static_cast<int64_t>(radius));
   const ScreenTransform& t = transform();
-  ClipEllipsePts(dc_, t.ToDeviceX(x - r), t.ToDeviceY(y - r), PlusOne(t.ToDeviceX(x + r)),
-                 PlusOne(t.ToDeviceY(y + r)));
+  shapes_.EllipseAt(
+      Rect{t.ToDeviceX(x - r), t.ToDeviceY(y - r), PlusOne(t.ToDeviceX(x + r)), PlusOne(t.ToDeviceY(y + r))});
 }
 
 void ScreenCanvas::DrawArc(int32_t x, int32_t y, int32_t radius, ElementPoint start, ElementPoint end,
@@ -96,12 +90,12 @@ void ScreenCanvas::DrawArc(int32_t x, int32_t y, int32_t radius, ElementPoint st
   const ScreenTransform& t = transform();
   const Point a = t.ToDevice(static_cast<int64_t>(x) - radius, static_cast<int64_t>(y) - radius);
   const Point b = t.ToDevice(static_cast<int64_t>(x) + radius, static_cast<int64_t>(y) + radius);
-  Rect rect = Widened(Rect{a.x, a.y, b.x, b.y});
+  const Rect rect = Widened(Rect{a.x, a.y, b.x, b.y});
   const Point s = t.ToDevice(start.x, start.y);
   const Point e = t.ToDevice(end.x, end.y);
   // Distinct ends on one pixel would draw a whole circle.
   if (s == e && start != end) return;
-  ClipArc(dc_, rect, s.x, s.y, e.x, e.y);
+  shapes_.Arc(rect, s, e);
 }
 
 void ScreenCanvas::DrawPolygon(const PolygonElement& polygon) {
@@ -112,44 +106,29 @@ void ScreenCanvas::DrawPolygon(const PolygonElement& polygon) {
     const bool filled = polygon.Style() == kPolygonFilled;
     ScopedSelection brush(dc_, filled ? dc_.CreateSolidBrush(view_.crFill) : dc_.GetStockObject(kStockNullBrush));
     if (filled) dc_.SetPolyFillMode(kFillAlternate);
-    const size_t n = counts.buffered();
-    for (size_t i = 0; i < n; ++i) {
-      const ElementPoint corner = polygon.Corner(i);
-      points_[i] = transform().ToDevice(corner.x, corner.y);
-    }
-    if (n > 2) {
-      ClipPolygon(dc_, std::span<Point>(points_.data(), n));
-    } else {
-      ClipLine(dc_, points_[0].x, points_[0].y, points_[1].x, points_[1].y);
-    }
+    shapes_.Outline(counts.buffered(), [&](size_t i) { return Device(polygon.Corner(i)); });
   }
   if (polygon.Style() != kPolygonHatched) return;
   ScopedSelection hatchPen(dc_, LinePen(polygon.HatchLineType(), view_.crFill));
   for (size_t j = 0; j < counts.hatches; ++j) {
     const ElementSegment segment = polygon.HatchSegment(j);
-    const Point a = transform().ToDevice(segment.start.x, segment.start.y);
-    const Point b = transform().ToDevice(segment.end.x, segment.end.y);
-    ClipLine(dc_, a.x, a.y, b.x, b.y);
+    shapes_.Line(Device(segment.start), Device(segment.end));
   }
 }
 
 void ScreenCanvas::DrawWall(const WallElement& wall) {
-  const auto device = [&](ElementPoint p) { return transform().ToDevice(p.x, p.y); };
   if (wall.IsFilled()) {
     ScopedSelection brush(dc_, dc_.CreateSolidBrush(view_.crFill));
     dc_.SelectStockObject(kStockNullPen);
     dc_.SetPolyFillMode(kFillAlternate);
     const std::array<ElementPoint, 4> outline = WallOutline(wall);
-    for (size_t i = 0; i < outline.size(); ++i) points_[i] = device(outline[i]);
-    ClipPolygon(dc_, std::span<Point>(points_.data(), 4));
+    shapes_.Outline(outline.size(), [&](size_t i) { return Device(outline[i]); });
   }
   ScopedSelection pen(dc_, LinePen(wall.LineType(), view_.crPen));
   for (size_t k = 0; k < kWallEdges; ++k) {
     if (!wall.EdgeEnabled(k)) continue;
     const ElementSegment edge = wall.Edge(k);
-    const Point a = device(edge.start);
-    const Point b = device(edge.end);
-    ClipLine(dc_, a.x, a.y, b.x, b.y);
+    shapes_.Line(Device(edge.start), Device(edge.end));
   }
 }
 

@@ -8,13 +8,12 @@
 // selected afterwards are named at the drawer. The view's frame and rubber
 // band use DrawLine and DrawRect directly.
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
-#include "data/limits.h"
 #include "data/sheet/text_codes.h"
+#include "view/draw/device_shapes.h"
 #include "view/draw/screen_state.h"
 #include "view/draw/shape_rules.h"
 #include "view/paint/element_canvas.h"
@@ -29,11 +28,16 @@ class ScreenCanvas final : public ElementCanvas {
  public:
   // Shapes and texts only: symbols, OLE objects and the Sheet ID codes of
   // symbols need the whole-sheet form below.
-  ScreenCanvas(Dc& dc, ScreenState& view) : dc_(dc), view_(view) {}
+  ScreenCanvas(Dc& dc, ScreenState& view) : dc_(dc), view_(view), shapes_(dc, ShapeOutput::kClipped) {}
   // For a walk over a sheet: the view's placed symbol, the sheet's codes
   // and its OLE items (none: OLE objects draw nothing).
   ScreenCanvas(Dc& dc, ScreenState& view, CSymbol& symbol, const SheetCodeSource& codes, OleItemHost* oleItems)
-      : dc_(dc), view_(view), symbol_(&symbol), codes_(&codes), oleItems_(oleItems) {}
+      : dc_(dc),
+        view_(view),
+        symbol_(&symbol),
+        codes_(&codes),
+        oleItems_(oleItems),
+        shapes_(dc, ShapeOutput::kClipped) {}
 
   // For a worker of a banded paint: symbols read their libraries from
   // `libraries` and write nothing into their records (the walk's policy
@@ -77,6 +81,7 @@ class ScreenCanvas final : public ElementCanvas {
 
  private:
   const ScreenTransform& transform() const { return view_.transform; }
+  Point Device(ElementPoint p) const { return transform().ToDevice(p.x, p.y); }
   GdiObject LinePen(uint8_t lineType, ColorRef color);
 
   Dc& dc_;
@@ -85,7 +90,7 @@ class ScreenCanvas final : public ElementCanvas {
   const SheetCodeSource* codes_ = nullptr;
   OleItemHost* oleItems_ = nullptr;
   const LockedLibraries* libraries_ = nullptr;
-  std::array<Point, kMaxPolygonDevicePoints> points_{};  // the view's point buffer
+  DeviceShapes shapes_;
 };
 
 }  // namespace kv

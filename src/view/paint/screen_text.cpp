@@ -6,6 +6,7 @@
 #include "view/draw/saturate.h"
 #include "view/draw/text_align.h"
 #include "view/draw/text_box_measure.h"
+#include "view/draw/text_lines.h"
 
 namespace kv {
 
@@ -57,17 +58,12 @@ class TextSelection {
 
 void DrawTextLines(Dc& dc, const ScreenState& view, int32_t x, int32_t y, std::string_view text,
                    const TextBox* box) {
-  std::string_view rest = ShownText(text).substr(0, kTextLineBufferBytes - 1);
-  const int32_t stepX = box ? box->x[4] : 0;
-  const int32_t stepY = box ? box->y[4] : 0;
-  for (;;) {
-    const size_t end = rest.find('\n');
-    ClipTextOut(dc, view.transform.ToDeviceX(x), view.transform.ToDeviceY(y), rest.substr(0, end));
-    if (end == std::string_view::npos) return;
-    rest.remove_prefix(end + 1);
-    x = SaturateInt32(static_cast<int64_t>(x) + stepX);
-    y = SaturateInt32(static_cast<int64_t>(y) + stepY);
-  }
+  // The anchor of a sheet text stays within 32 bits.
+  ForEachTextLine(text, kTextLineBufferBytes - 1, x, y, TextLineStep(box),
+                  [&](int64_t lineX, int64_t lineY, std::string_view line) {
+                    ClipTextOut(dc, view.transform.ToDeviceX(SaturateInt32(lineX)),
+                                view.transform.ToDeviceY(SaturateInt32(lineY)), line);
+                  });
 }
 
 void DrawText(Dc& dc, const ScreenState& view, int32_t x, int32_t y, std::string_view text, LogFont& font,

@@ -28,10 +28,7 @@ void PrintCanvas::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8
   const GdiObject made = LinePen(lineType, state_.crPen);
   if (!made) return;
   ScopedSelection pen(dc_, made);
-  const Point a = Device(x1, y1);
-  const Point b = Device(x2, y2);
-  dc_.MoveTo(a.x, a.y);
-  dc_.LineTo(b.x, b.y);
+  shapes_.Line(Device(x1, y1), Device(x2, y2));
 }
 
 void PrintCanvas::DrawJunction(int32_t x, int32_t y, int32_t radius) {
@@ -42,8 +39,7 @@ void PrintCanvas::DrawJunction(int32_t x, int32_t y, int32_t radius) {
   const int64_t r = radius;
   const Point a = Device(x - r, y - r);
   const Point b = Device(x + r + 1, y + r + 1);
-  const Rect rect = Rect{a.x, a.y, b.x, b.y}.Normalized();
-  dc_.Ellipse(rect.left, rect.top, rect.right, rect.bottom);
+  shapes_.Ellipse(Rect{a.x, a.y, b.x, b.y}.Normalized());
 }
 
 void PrintCanvas::DrawRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t style, uint8_t lineType) {
@@ -66,13 +62,9 @@ void PrintCanvas::PrintRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint
   switch (style) {
     case kRectOutline:
     case kRectFilled:
-    case kRectHatched: dc_.Rectangle(rect.left, rect.top, rect.right, rect.bottom); break;
+    case kRectHatched: shapes_.Rectangle(rect); break;
     case kRectRoundFilled:
-    case kRectRoundOutline: {
-      const int32_t corner = RoundRectCorner(a, c);
-      dc_.RoundRect(rect.left, rect.top, rect.right, rect.bottom, corner, corner);
-      break;
-    }
+    case kRectRoundOutline: shapes_.RoundRect(rect, RoundRectCorner(a, c)); break;
     default: break;  // not printed, 46 and 48 among them
   }
 }
@@ -86,8 +78,7 @@ void PrintCanvas::DrawCircle(int32_t x, int32_t y, int32_t radius, uint8_t style
   const int64_t r = radius;
   const Point a = Device(x - r, y - r);
   const Point b = Device(x + r + 1, y + r + 1);
-  const Rect rect = Widened(Rect{a.x, a.y, b.x, b.y});
-  dc_.Ellipse(rect.left, rect.top, rect.right, rect.bottom);
+  shapes_.Ellipse(Widened(Rect{a.x, a.y, b.x, b.y}));
 }
 
 void PrintCanvas::DrawArc(int32_t x, int32_t y, int32_t radius, ElementPoint start, ElementPoint end,
@@ -100,9 +91,7 @@ void PrintCanvas::DrawArc(int32_t x, int32_t y, int32_t radius, ElementPoint sta
   const Point a = Device(x - r, y - r);
   const Point b = Device(x + r, y + r);
   const Rect rect = Widened(Rect{a.x, a.y, b.x, b.y});
-  const Point s = Device(start);
-  const Point e = Device(end);
-  dc_.Arc(rect.left, rect.top, rect.right, rect.bottom, s.x, s.y, e.x, e.y);
+  shapes_.Arc(rect, Device(start), Device(end));
 }
 
 void PrintCanvas::DrawPolygon(const PolygonElement& polygon) {
@@ -115,14 +104,7 @@ void PrintCanvas::DrawPolygon(const PolygonElement& polygon) {
     const bool filled = polygon.Style() == kPolygonFilled;
     ScopedSelection brush(dc_, filled ? dc_.CreateSolidBrush(state_.crFill) : dc_.GetStockObject(kStockNullBrush));
     if (filled) dc_.SetPolyFillMode(kFillAlternate);
-    const size_t n = counts.buffered();
-    for (size_t i = 0; i < n; ++i) points_[i] = Device(polygon.Corner(i));
-    if (n > 2) {
-      dc_.Polygon(std::span<const Point>(points_.data(), n));
-    } else {
-      dc_.MoveTo(points_[0].x, points_[0].y);
-      dc_.LineTo(points_[1].x, points_[1].y);
-    }
+    shapes_.Outline(counts.buffered(), [&](size_t i) { return Device(polygon.Corner(i)); });
   }
   if (polygon.Style() != kPolygonHatched) return;
   const GdiObject made = LinePen(polygon.HatchLineType(), state_.crFill);
@@ -130,10 +112,7 @@ void PrintCanvas::DrawPolygon(const PolygonElement& polygon) {
   ScopedSelection hatchPen(dc_, made);
   for (size_t j = 0; j < counts.hatches; ++j) {
     const ElementSegment segment = polygon.HatchSegment(j);
-    const Point a = Device(segment.start);
-    const Point b = Device(segment.end);
-    dc_.MoveTo(a.x, a.y);
-    dc_.LineTo(b.x, b.y);
+    shapes_.Line(Device(segment.start), Device(segment.end));
   }
 }
 
@@ -143,8 +122,7 @@ void PrintCanvas::DrawWall(const WallElement& wall) {
     dc_.SelectStockObject(kStockNullPen);
     dc_.SetPolyFillMode(kFillAlternate);
     const std::array<ElementPoint, 4> outline = WallOutline(wall);
-    for (size_t i = 0; i < outline.size(); ++i) points_[i] = Device(outline[i]);
-    dc_.Polygon(std::span<const Point>(points_.data(), 4));
+    shapes_.Outline(outline.size(), [&](size_t i) { return Device(outline[i]); });
   }
   const GdiObject made = LinePen(wall.LineType(), state_.crPen);
   if (!made) return;
@@ -152,10 +130,7 @@ void PrintCanvas::DrawWall(const WallElement& wall) {
   for (size_t k = 0; k < kWallEdges; ++k) {
     if (!wall.EdgeEnabled(k)) continue;
     const ElementSegment edge = wall.Edge(k);
-    const Point a = Device(edge.start);
-    const Point b = Device(edge.end);
-    dc_.MoveTo(a.x, a.y);
-    dc_.LineTo(b.x, b.y);
+    shapes_.Line(Device(edge.start), Device(edge.end));
   }
 }
 

@@ -8,13 +8,12 @@
 // pen cannot be made leaves its element out. The reference frame of a
 // printed page draws with PrintLine, PrintRect and PrintText directly.
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
-#include "data/limits.h"
 #include "data/sheet/text_codes.h"
+#include "view/draw/device_shapes.h"
 #include "view/draw/shape_rules.h"
 #include "view/paint/element_canvas.h"
 #include "view/print/print_state.h"
@@ -27,12 +26,17 @@ class OleItemHost;
 class PrintCanvas final : public ElementCanvas {
  public:
   // Shapes and texts only, for the frame of a page.
-  PrintCanvas(Dc& dc, PrintState& state) : dc_(dc), state_(state) {}
+  PrintCanvas(Dc& dc, PrintState& state) : dc_(dc), state_(state), shapes_(dc, ShapeOutput::kPlain) {}
   // For a walk over a sheet: the view's placed symbol (its print transform
   // already set), the sheet's codes and its OLE items (none: OLE objects
   // print nothing).
   PrintCanvas(Dc& dc, PrintState& state, CSymbol& symbol, const SheetCodeSource& codes, OleItemHost* oleItems)
-      : dc_(dc), state_(state), symbol_(&symbol), codes_(&codes), oleItems_(oleItems) {}
+      : dc_(dc),
+        state_(state),
+        symbol_(&symbol),
+        codes_(&codes),
+        oleItems_(oleItems),
+        shapes_(dc, ShapeOutput::kPlain) {}
 
   Dc& dc() override { return dc_; }
   // The colours converted by the colour mode; a mode outside 0 to 2 keeps
@@ -83,7 +87,7 @@ class PrintCanvas final : public ElementCanvas {
   CSymbol* symbol_ = nullptr;
   const SheetCodeSource* codes_ = nullptr;
   OleItemHost* oleItems_ = nullptr;
-  std::array<Point, kMaxPolygonDevicePoints> points_{};  // the view's point buffer
+  DeviceShapes shapes_;
 };
 
 }  // namespace kv

@@ -1,20 +1,16 @@
 #include "view/print/print_symbol_canvas.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "data/config/config_tables.h"
 #include "platform/core/user_prompt.h"
-#include "platform/gdi/gdi_constants.h"
 #include "view/draw/line_type_pen.h"
 #include "view/draw/saturate.h"
-#include "view/draw/scoped_selection.h"
-#include "view/draw/shape_rules.h"
-#include "view/draw/text_align.h"
 #include "view/draw/text_box_measure.h"
 #include "view/print/print_text.h"
 #include "view/symbols/font_angles.h"
 #include "view/symbols/symbol_drawer.h"
+#include "view/symbols/symbol_shapes.h"
 #include "view/symbols/symbol_text_rules.h"
 
 namespace kv {
@@ -48,84 +44,11 @@ GdiObject PrintSymbolCanvas::LinePen(uint8_t lineType, ColorRef color) {
   return CreatePrintLineTypePen(dc_, lineType, symbol_.PrintScale(), color);
 }
 
-void PrintSymbolCanvas::DrawLine(ElementPoint a, ElementPoint b, uint8_t lineType) {
-  ScopedSelection pen(dc_, LinePen(lineType, symbol_.PenColor()));
-  const Point p = Page(a);
-  const Point q = Page(b);
-  dc_.MoveTo(p.x, p.y);
-  dc_.LineTo(q.x, q.y);
-}
-
-void PrintSymbolCanvas::DrawRect(ElementPoint a, ElementPoint b, uint8_t style, uint8_t lineType) {
-  ScopedSelection pen(dc_, LinePen(lineType, symbol_.PenColor()));
-  const bool hollow = style == kSymbolRectOutline || style == kSymbolRectRoundOutline;
-  ScopedSelection brush(dc_, hollow ? dc_.GetStockObject(kStockNullBrush) : dc_.CreateSolidBrush(symbol_.FillColor()));
-  const Point p = Page(a);
-  const Point q = Page(b);
-  const Rect rect = WidenedRect(p, q);
-  switch (style) {
-    case kSymbolRectOutline:
-    case kSymbolRectFilled: dc_.Rectangle(rect.left, rect.top, rect.right, rect.bottom); break;
-    case kSymbolRectRoundFilled:
-    case kSymbolRectRoundOutline: {
-      const int32_t corner = RoundRectCorner(p, q);
-      dc_.RoundRect(rect.left, rect.top, rect.right, rect.bottom, corner, corner);
-      break;
-    }
-    default: break;  // not printed
-  }
-}
-
 void PrintSymbolCanvas::DrawCircle(ElementPoint centre, int32_t radius, uint8_t style, uint8_t lineType) {
-  ScopedSelection pen(dc_, LinePen(lineType, symbol_.PenColor()));
-  ScopedSelection brush(dc_, IsHollowCircle(style) ? dc_.GetStockObject(kStockNullBrush)
-                                                   : dc_.CreateSolidBrush(symbol_.FillColor()));
   const int64_t r = radius;
-  const Rect rect = Widened(
-      Rect{PrintX(centre.x - r), PrintY(centre.y - r), PrintX(centre.x + r + 1), PrintY(centre.y + r + 1)});
-  dc_.Ellipse(rect.left, rect.top, rect.right, rect.bottom);
-}
-
-void PrintSymbolCanvas::DrawArc(ElementPoint centre, int32_t radius, ElementPoint start, ElementPoint end,
-                                uint8_t lineType) {
-  ScopedSelection pen(dc_, LinePen(lineType, symbol_.PenColor()));
-  ScopedSelection brush(dc_, dc_.GetStockObject(kStockNullBrush));
-  const int64_t r = radius;
-  const Rect rect =
-      Widened(Rect{PrintX(centre.x - r), PrintY(centre.y - r), PrintX(centre.x + r), PrintY(centre.y + r)});
-  const Point s = Page(start);
-  const Point e = Page(end);
-  // Distinct ends on one page point would print a whole circle.
-  if (s == e && start != end) return;
-  dc_.Arc(rect.left, rect.top, rect.right, rect.bottom, s.x, s.y, e.x, e.y);
-}
-
-void PrintSymbolCanvas::DrawPolygon(std::span<const ElementPoint> corners, uint8_t lineType, uint8_t style,
-                                    std::span<const ElementSegment> hatches, uint8_t hatchLineType) {
-  const size_t n = std::min(corners.size(), points_.size());
-  if (n < 2) return;
-  {
-    ScopedSelection pen(dc_, LinePen(lineType, symbol_.PenColor()));
-    const bool hollow = IsHollowSymbolPolygon(style);
-    ScopedSelection brush(dc_,
-                          hollow ? dc_.GetStockObject(kStockNullBrush) : dc_.CreateSolidBrush(symbol_.FillColor()));
-    if (!hollow) dc_.SetPolyFillMode(kFillAlternate);
-    for (size_t i = 0; i < n; ++i) points_[i] = Page(corners[i]);
-    if (n > 2) {
-      dc_.Polygon(std::span<const Point>(points_.data(), n));
-    } else {
-      dc_.MoveTo(points_[0].x, points_[0].y);
-      dc_.LineTo(points_[1].x, points_[1].y);
-    }
-  }
-  if (style != kSymbolPolygonHatched) return;
-  ScopedSelection hatchPen(dc_, LinePen(hatchLineType, symbol_.FillColor()));
-  for (const ElementSegment& segment : hatches) {
-    const Point a = Page(segment.start);
-    const Point b = Page(segment.end);
-    dc_.MoveTo(a.x, a.y);
-    dc_.LineTo(b.x, b.y);
-  }
+  DrawCircleIn(Widened(Rect{PrintX(centre.x - r), PrintY(centre.y - r), PrintX(centre.x + r + 1),
+                            PrintY(centre.y + r + 1)}),
+               style, lineType);
 }
 
 void PrintSymbolCanvas::DrawText(int32_t x, int32_t y, std::string_view text, LogFont& font, int32_t flags,
@@ -151,36 +74,7 @@ void PrintSymbolCanvas::DrawText(int32_t x, int32_t y, std::string_view text, Lo
     ShowMessage(kPrintFontError);
     return;
   }
-
-  dc_.SelectStockObject(kStockNullBrush);
-  const GdiObject previousFont = dc_.SelectObject(made);
-  dc_.SetTextAlign(TextAlignFlags(code));
-  const ColorRef previousColor = dc_.SetTextColor(symbol_.PenColor());
-  if (text.find('\n') != std::string_view::npos) {
-    TextBox measured{};
-    DrawTextLines(x, y, text, TextLinesBox(dc_, text, font, restore, code, box, measured));
-  } else {
-    dc_.TextOut(PrintX(x), PrintY(y), text);
-  }
-  dc_.SetTextColor(previousColor);
-  dc_.SelectObject(previousFont);
-  dc_.DeleteObject(made);
-}
-
-void PrintSymbolCanvas::DrawTextLines(int32_t x, int32_t y, std::string_view text, const TextBox* box) {
-  std::string_view rest = ShownText(text).substr(0, kSymbolLineBufferBytes - 1);
-  int64_t lineX = x;
-  int64_t lineY = y;
-  for (;;) {
-    const size_t end = rest.find('\n');
-    dc_.TextOut(PrintX(lineX), PrintY(lineY), rest.substr(0, end));
-    if (end == std::string_view::npos) return;
-    rest.remove_prefix(end + 1);
-    if (box) {
-      lineX += box->x[4];
-      lineY += box->y[4];
-    }
-  }
+  DrawTextIn(made, x, y, text, font, restore, code, box);
 }
 
 }  // namespace kv

@@ -9,6 +9,7 @@
 #include "view/draw/saturate.h"
 #include "view/draw/text_align.h"
 #include "view/draw/text_box_measure.h"
+#include "view/draw/text_lines.h"
 
 namespace kv {
 
@@ -51,18 +52,12 @@ void PreparePrintFont(LogFont& font) {
 
 void PrintTextLines(Dc& dc, const PrintState& state, int32_t x, int32_t y, std::string_view text,
                     const TextBox* box) {
-  std::string_view rest = ShownText(text).substr(0, kPrintLineBufferBytes - 1);
-  const int32_t stepX = box ? box->x[4] : 0;
-  const int32_t stepY = box ? box->y[4] : 0;
-  for (;;) {
-    const size_t end = rest.find('\n');
-    const Point p = state.ToDevice(x, y);
-    dc.TextOut(p.x, p.y, rest.substr(0, end));
-    if (end == std::string_view::npos) return;
-    rest.remove_prefix(end + 1);
-    x = SaturateInt32(static_cast<int64_t>(x) + stepX);
-    y = SaturateInt32(static_cast<int64_t>(y) + stepY);
-  }
+  // The anchor of a sheet text stays within 32 bits.
+  ForEachTextLine(text, kPrintLineBufferBytes - 1, x, y, TextLineStep(box),
+                  [&](int64_t lineX, int64_t lineY, std::string_view line) {
+                    const Point p = state.ToDevice(SaturateInt32(lineX), SaturateInt32(lineY));
+                    dc.TextOut(p.x, p.y, line);
+                  });
 }
 
 void PrintText(Dc& dc, const PrintState& state, int32_t x, int32_t y, std::string_view text, LogFont& font,

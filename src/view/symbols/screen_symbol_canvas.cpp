@@ -2,107 +2,31 @@
 
 #include <cstdlib>
 
-#include "platform/gdi/gdi_constants.h"
 #include "view/draw/clipped_primitives.h"
 #include "view/draw/line_type_pen.h"
 #include "view/draw/saturate.h"
-#include "view/draw/scoped_selection.h"
-#include "view/draw/shape_rules.h"
-#include "view/draw/text_align.h"
 #include "view/draw/text_box_measure.h"
 #include "view/symbols/font_angles.h"
+#include "view/symbols/symbol_shapes.h"
 #include "view/symbols/symbol_text_rules.h"
 
 namespace kv {
 
 ScreenSymbolCanvas::ScreenSymbolCanvas(Dc& dc, const CSymbol& symbol)
-    : dc_(dc), symbol_(symbol), transform_{symbol.ViewZoom(), symbol.ViewOriginX(), symbol.ViewOriginY()} {}
+    : SymbolShapeCanvas(dc, symbol, ShapeOutput::kClipped),
+      transform_{symbol.ViewZoom(), symbol.ViewOriginX(), symbol.ViewOriginY()} {}
 
-Point ScreenSymbolCanvas::Device(int64_t x, int64_t y) const {
+Point ScreenSymbolCanvas::DevicePoint(int64_t x, int64_t y) const {
   return transform_.ToDevice(x + symbol_.PositionX(), y + symbol_.PositionY());
-}
-
-Rect ScreenSymbolCanvas::CircleRect(ElementPoint centre, int32_t radius) const {
-  const Point a = Device(static_cast<int64_t>(centre.x) - radius, static_cast<int64_t>(centre.y) - radius);
-  const Point b = Device(static_cast<int64_t>(centre.x) + radius, static_cast<int64_t>(centre.y) + radius);
-  return Widened(Rect{a.x, a.y, b.x, b.y});
 }
 
 GdiObject ScreenSymbolCanvas::LinePen(uint8_t lineType, ColorRef color) {
   return CreateLineTypePen(dc_, lineType, transform_.Divisor(), color);
 }
 
-void ScreenSymbolCanvas::DrawLine(ElementPoint a, ElementPoint b, uint8_t lineType) {
-  ScopedSelection pen(dc_, LinePen(lineType, symbol_.PenColor()));
-  const Point p = Device(a);
-  const Point q = Device(b);
-  ClipLine(dc_, p.x, p.y, q.x, q.y);
-}
-
-void ScreenSymbolCanvas::DrawRect(ElementPoint a, ElementPoint b, uint8_t style, uint8_t lineType) {
-  ScopedSelection pen(dc_, LinePen(lineType, symbol_.PenColor()));
-  const bool hollow = style == kSymbolRectOutline || style == kSymbolRectRoundOutline;
-  ScopedSelection brush(dc_, hollow ? dc_.GetStockObject(kStockNullBrush) : dc_.CreateSolidBrush(symbol_.FillColor()));
-  const Point p = Device(a);
-  const Point q = Device(b);
-  Rect rect = WidenedRect(p, q);
-  switch (style) {
-    case kSymbolRectOutline:
-    case kSymbolRectFilled: ClipRectangle(dc_, rect); break;
-    case kSymbolRectRoundFilled:
-    case kSymbolRectRoundOutline: {
-      const int32_t corner = RoundRectCorner(p, q);
-      ClipRoundRect(dc_, rect, corner, corner);
-      break;
-    }
-    default: break;  // not drawn
-  }
-}
-
 void ScreenSymbolCanvas::DrawCircle(ElementPoint centre, int32_t radius, uint8_t style, uint8_t lineType) {
-  ScopedSelection pen(dc_, LinePen(lineType, symbol_.PenColor()));
-  ScopedSelection brush(dc_, IsHollowCircle(style) ? dc_.GetStockObject(kStockNullBrush)
-                                                   : dc_.CreateSolidBrush(symbol_.FillColor()));
-  Rect rect = CircleRect(centre, radius);
-  ClipEllipse(dc_, rect);
-}
-
-void ScreenSymbolCanvas::DrawArc(ElementPoint centre, int32_t radius, ElementPoint start, ElementPoint end,
-                                 uint8_t lineType) {
-  ScopedSelection pen(dc_, LinePen(lineType, symbol_.PenColor()));
-  ScopedSelection brush(dc_, dc_.GetStockObject(kStockNullBrush));
-  Rect rect = CircleRect(centre, radius);
-  const Point s = Device(start);
-  const Point e = Device(end);
-  // Distinct ends on one pixel would draw a whole circle.
-  if (s == e && start != end) return;
-  ClipArc(dc_, rect, s.x, s.y, e.x, e.y);
-}
-
-void ScreenSymbolCanvas::DrawPolygon(std::span<const ElementPoint> corners, uint8_t lineType, uint8_t style,
-                                     std::span<const ElementSegment> hatches, uint8_t hatchLineType) {
-  const size_t n = std::min(corners.size(), points_.size());
-  if (n < 2) return;
-  {
-    ScopedSelection pen(dc_, LinePen(lineType, symbol_.PenColor()));
-    const bool hollow = IsHollowSymbolPolygon(style);
-    ScopedSelection brush(dc_,
-                          hollow ? dc_.GetStockObject(kStockNullBrush) : dc_.CreateSolidBrush(symbol_.FillColor()));
-    if (!hollow) dc_.SetPolyFillMode(kFillAlternate);
-    for (size_t i = 0; i < n; ++i) points_[i] = Device(corners[i]);
-    if (n > 2) {
-      ClipPolygon(dc_, std::span<Point>(points_.data(), n));
-    } else {
-      ClipLine(dc_, points_[0].x, points_[0].y, points_[1].x, points_[1].y);
-    }
-  }
-  if (style != kSymbolPolygonHatched) return;
-  ScopedSelection hatchPen(dc_, LinePen(hatchLineType, symbol_.FillColor()));
-  for (const ElementSegment& segment : hatches) {
-    const Point a = Device(segment.start);
-    const Point b = Device(segment.end);
-    ClipLine(dc_, a.x, a.y, b.x, b.y);
-  }
+  const int64_t r = radius;
+  DrawCircleIn(BoxOf(Map(centre.x - r, centre.y - r), Map(centre.x + r, centre.y + r)), style, lineType);
 }
 
 void ScreenSymbolCanvas::DrawText(int32_t x, int32_t y, std::string_view text, LogFont& font, int32_t flags,
@@ -126,41 +50,10 @@ void ScreenSymbolCanvas::DrawText(int32_t x, int32_t y, std::string_view text, L
   if (font.lfHeight == 0) return;
   const bool severalLines = text.find('\n') != std::string_view::npos;
   // ClipTextOut drops it whatever its font: none is made.
-  if (!severalLines && BeyondClipWindow(dc_, Device(x, y))) return;
+  if (!severalLines && BeyondClipWindow(dc_, Map(x, y))) return;
   const GdiObject made = dc_.CreateFontIndirect(font);
   if (!made) return;
-
-  dc_.SelectStockObject(kStockNullBrush);
-  const GdiObject previousFont = dc_.SelectObject(made);
-  dc_.SetTextAlign(TextAlignFlags(code));
-  const ColorRef previousColor = dc_.SetTextColor(symbol_.PenColor());
-  if (severalLines) {
-    TextBox measured{};
-    DrawTextLines(x, y, text, TextLinesBox(dc_, text, font, restore, code, box, measured));
-  } else {
-    const Point p = Device(x, y);
-    ClipTextOut(dc_, p.x, p.y, text);
-  }
-  dc_.SetTextColor(previousColor);
-  dc_.SelectObject(previousFont);
-  dc_.DeleteObject(made);
-}
-
-void ScreenSymbolCanvas::DrawTextLines(int32_t x, int32_t y, std::string_view text, const TextBox* box) {
-  std::string_view rest = ShownText(text).substr(0, kSymbolLineBufferBytes - 1);
-  int64_t lineX = x;
-  int64_t lineY = y;
-  for (;;) {
-    const size_t end = rest.find('\n');
-    const Point p = Device(lineX, lineY);
-    ClipTextOut(dc_, p.x, p.y, rest.substr(0, end));
-    if (end == std::string_view::npos) return;
-    rest.remove_prefix(end + 1);
-    if (box) {
-      lineX += box->x[4];
-      lineY += box->y[4];
-    }
-  }
+  DrawTextIn(made, x, y, text, font, restore, code, box);
 }
 
 }  // namespace kv
