@@ -164,26 +164,35 @@ bool FindInk(int64_t width, int64_t height, QPoint anchor, Draw&& draw, TextInk&
 bool QuarterTurn(int32_t escapement) { return escapement % 900 == 0; }
 
 bool FindTextInk(KeptText& kept, const RealizedFont& font, int32_t escapement, std::string_view text) {
-  const int64_t margin = 2 * int64_t{std::max({font.height(), font.em, font.maxCharWidth})} + 8;
+  // Room for what a glyph may reach beyond its advance and the font's
+  // height; ink that reaches the image's edge sends the text to QPainter.
+  const int64_t margin = int64_t{std::max({font.height(), font.em, font.maxCharWidth})} / 2 + 8;
   const int64_t advance = std::max(*kept.width, 0);
+  const int64_t width = advance + 2 * margin, height = int64_t{font.height()} + 2 * margin;
+  if (width * height > kMostInkPixels) return false;
   if (escapement == 0) {
     const QPoint origin(static_cast<int>(margin), static_cast<int>(margin + font.ascent));
-    return FindInk(advance + 2 * margin, int64_t{font.height()} + 2 * margin, origin,
+    return FindInk(width, height, origin,
                    [&](QPainter& painter) {
                      for (const QGlyphRun& run : kept.glyphs) painter.drawGlyphRun(origin, run);
                    },
                    kept.ink);
   }
-  // Turned, drawn as the device context draws turned texts: with drawText.
-  const int64_t reach = advance + font.height() + margin;
-  const QPoint reference(static_cast<int>(reach), static_cast<int>(reach));
-  return FindInk(2 * reach, 2 * reach, reference,
+  // Turned, drawn as the device context draws turned texts: with drawText,
+  // on the text's box with its margin turned about the reference point.
+  QTransform turn;
+  turn.rotate(-escapement / 10.0);
+  const QRect box = turn.mapRect(QRectF(static_cast<qreal>(-margin), static_cast<qreal>(-(font.ascent + margin)),
+                                        static_cast<qreal>(width), static_cast<qreal>(height)))
+                        .toAlignedRect();
+  const QPoint reference(-box.left(), -box.top());
+  return FindInk(box.width(), box.height(), reference,
                  [&](QPainter& painter) {
                    painter.setFont(font.font);
-                   QTransform turn;
-                   turn.translate(reference.x(), reference.y());
-                   turn.rotate(-escapement / 10.0);
-                   painter.setWorldTransform(turn);
+                   QTransform placed;
+                   placed.translate(reference.x(), reference.y());
+                   placed.rotate(-escapement / 10.0);
+                   painter.setWorldTransform(placed);
                    painter.drawText(QPoint(0, 0), Cp1252ToQString(text));
                  },
                  kept.ink);
