@@ -136,18 +136,18 @@ bool FindInk(int64_t width, int64_t height, QPoint anchor, Draw&& draw, TextInk&
   ink.spans.clear();
   Rect bounds{};
   bool any = false;
-  for (int y = 0; y < paper.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(paper.constScanLine(y));
-    for (int x = 0; x < paper.width();) {
-      if (row[x] == kInkPaper) {
-        ++x;
-        continue;
-      }
-      const int left = x;
-      while (x < paper.width() && row[x] == kInkPen) ++x;
-      if (x < paper.width() && row[x] != kInkPaper) return false;  // not the pen's
-      if (left == 0 || x == paper.width() || y == 0 || y == paper.height() - 1) return false;
-      const InkSpan span{y - anchor.y(), left - anchor.x(), x - anchor.x()};
+  const int w = paper.width(), h = paper.height();
+  const auto notPaper = [](QRgb pixel) { return pixel != kInkPaper; };
+  for (int y = 0; y < h; ++y) {
+    const auto* const row = reinterpret_cast<const QRgb*>(paper.constScanLine(y));
+    const QRgb* const end = row + w;
+    for (const QRgb* p = std::find_if(row, end, notPaper); p != end; p = std::find_if(p, end, notPaper)) {
+      const QRgb* const first = p;
+      p = std::find_if(p, end, [](QRgb pixel) { return pixel != kInkPen; });
+      if (p != end && *p != kInkPaper) return false;  // not the pen's
+      const int left = static_cast<int>(first - row), right = static_cast<int>(p - row);
+      if (left == 0 || right == w || y == 0 || y == h - 1) return false;
+      const InkSpan span{y - anchor.y(), left - anchor.x(), right - anchor.x()};
       ink.spans.push_back(span);
       const Rect box{span.left, span.y, span.right, span.y + 1};
       bounds = any ? Rect{std::min(bounds.left, box.left), std::min(bounds.top, box.top),
