@@ -193,11 +193,7 @@ class Replay {
     clip_ = index;
     const ClipRegion& clip = clips_[index];
     bounds_ = clip.Bounds();
-    QRegion region;
-    for (const Rect& r : clip.rects()) {
-      region += QRect(r.left, r.top, static_cast<int>(r.Width()), static_cast<int>(r.Height()));
-    }
-    painter_.setClipRegion(region);
+    painter_.setClipRegion(kv::UnionOf(clip.rects()));
     if (clip.IsEmpty()) painter_.setClipRect(QRect(0, 0, 0, 0));
   }
 

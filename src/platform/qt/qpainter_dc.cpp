@@ -84,13 +84,7 @@ void QPainterDc::ApplyClip() {
     painter_->setClipping(false);
     return;
   }
-  // A union, rectangle by rectangle: a clip's rectangles may overlap and
-  // come in any order, which QRegion::setRects does not take.
-  QRegion region;
-  for (Rect r : rects) {
-    if (output_) r = r.Intersected(*output_);
-    if (!r.IsEmpty()) region += QRect(r.left, r.top, static_cast<int>(r.Width()), static_cast<int>(r.Height()));
-  }
+  const QRegion region = UnionOf(WritableRects());
   painter_->setClipRegion(region);
   if (region.isEmpty()) painter_->setClipRect(QRect(0, 0, 0, 0));  // nothing may be drawn
 }

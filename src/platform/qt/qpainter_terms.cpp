@@ -41,4 +41,12 @@ QPolygon ToQPolygon(std::span<const Point> points) {
   return polygon;
 }
 
+QRegion UnionOf(std::span<const Rect> rects) {
+  QRegion region;
+  for (const Rect& r : rects) {
+    if (!r.IsEmpty()) region += ToQRect(r);
+  }
+  return region;
+}
+
 }  // namespace kv

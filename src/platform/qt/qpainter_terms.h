@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QRectF>
+#include <QRegion>
 #include <cstdint>
 #include <span>
 
@@ -34,6 +35,10 @@ QPolygon ToQPolygon(std::span<const Point> points);
 inline QRect ToQRect(const Rect& r) {
   return QRect(r.left, r.top, static_cast<int>(r.Width()), static_cast<int>(r.Height()));
 }
+
+// The union of a clip's rectangles, which may overlap and come in any
+// order (QRegion::setRects takes neither).
+QRegion UnionOf(std::span<const Rect> rects);
 
 // The shape's box as Qt draws outlines: x from left to right - 1.
 inline QRectF OutlineBox(const Rect& box) {
